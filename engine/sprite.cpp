@@ -1,0 +1,87 @@
+#include "engine/sprite.h"
+
+#include <cassert>
+#include <stdexcept>
+
+#include "engine/charset.h"
+#include "engine/sprite_engine.h"
+#include "engine/zero_pad.h"
+
+TSprite::TSprite(const TSpriteSetup& Setup)
+    : FileName(Setup.FileName),
+      CellWidth(Setup.CellWidth),
+      CellHeight(Setup.CellHeight),
+      Text(Setup.Text),
+      Columns(Setup.Columns),
+      X(Setup.X),
+      Y(Setup.Y),
+      Z(Setup.Z),
+      Transparent(Setup.Transparent) {
+  LoadBank(FileName);
+  ID = ZeroPad(Engine->NextSerial, 4);
+  Serial = Engine->NextSerial;
+  ColumnsUsed = Columns != 0 ? Columns : static_cast<int32_t>(Text.size());
+  if (ColumnsUsed <= 0) {
+    throw std::runtime_error(FileName + ": a sprite needs a cell text or a column count");
+  }
+  Width = CellWidth * ColumnsUsed;
+  // A last row that is not full does not count; no full row at all gives 8 pixels.
+  Height = static_cast<int32_t>(Text.size()) / ColumnsUsed * CellHeight;
+  if (Height == 0) Height = 8;
+  Image.reset(SDL_CreateRGBSurface(SDL_ANYFORMAT, Width, Height, 16, 0, 0, 0, 0));
+  if (!Image) {
+    throw std::runtime_error(FileName + ": cannot make a sprite picture of " +
+                             std::to_string(Width) + "x" + std::to_string(Height) + ": " +
+                             SDL_GetError());
+  }
+  if (Transparent) {
+    SDL_SetColorKey(Image.get(), SDL_SRCCOLORKEY, SDL_MapRGB(Image->format, 255, 0, 255));
+  }
+  Dead = false;
+  Redraw = false;
+  AlphaOn = false;
+  Visible = true;
+  Alpha = 255;
+  ++Engine->NextSerial;
+}
+
+void TSprite::Kill() { Dead = true; }
+
+void TSprite::Move() {
+  assert(AnimIndex >= 0 && AnimIndex < static_cast<int>(Anims.size()));
+  Text = Anims[AnimIndex].Frames[static_cast<uint8_t>(Frame)];
+  // 8-bit counter: with a FrameDelay of 0 it has to wrap all the way round.
+  FrameTick = static_cast<int8_t>(FrameTick + 1);
+  if (FrameTick == FrameDelay) {
+    FrameTick = 0;
+    Frame = static_cast<int8_t>(Frame + 1);
+  }
+  const TAnim& Anim = Anims[AnimIndex];
+  if (Frame > Anim.LastFrame) {
+    if (Anim.Loop) {
+      Frame = Anim.LoopFrame;
+    } else {
+      Frame = 0;
+      if (Anim.Chain) AnimIndex = Anim.NextAnim;
+    }
+  }
+}
+
+void TSprite::Render() {
+  for (std::size_t i = 0; i < Text.size(); ++i) {
+    const int Cell = CellIndexOf(Text[i]);
+    if (Cell < 0) continue;
+    const int64_t SourceX = int64_t{Cell} * CellWidth;
+    const int64_t TargetX = static_cast<int64_t>(i % ColumnsUsed) * CellWidth;
+    const int64_t TargetY = static_cast<int64_t>(i / ColumnsUsed) * CellHeight;
+    // Cells wholly off either picture would be clipped away; skipping them also
+    // keeps the coordinates inside the 16-bit rectangle fields.
+    if (SourceX >= BankSurface->w || TargetX >= Width || TargetY >= Height) continue;
+    SDL_Rect Source{static_cast<Sint16>(SourceX), 0, static_cast<Uint16>(CellWidth),
+                    static_cast<Uint16>(CellHeight)};
+    SDL_Rect Target{static_cast<Sint16>(TargetX), static_cast<Sint16>(TargetY), 0, 0};
+    SDL_UpperBlit(BankSurface.get(), &Source, Image.get(), &Target);
+  }
+}
+
+void TSprite::AfterMove() {}

@@ -1,0 +1,128 @@
+#include <SDL/SDL.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sprite.h"
+#include "engine/sprite_bank.h"
+
+// A bank file is a dump of a picture surface: nine header integers (two
+// reserved, width, height, bits per pixel, the four colour masks), an optional
+// palette block and the pixel rows, all integers 32-bit little-endian.
+
+namespace {
+
+struct FileCloser {
+  void operator()(std::FILE* File) const { std::fclose(File); }
+};
+
+class BankReader {
+ public:
+  explicit BankReader(const std::string& Path) : Path(Path) {
+    // "e": close-on-exec, so a door's program never inherits the file.
+    File.reset(std::fopen(Path.c_str(), "rbe"));
+    if (!File) Fail(std::string("cannot open the file (") + std::strerror(errno) + ")");
+    struct stat Info {};
+    Remaining = fstat(fileno(File.get()), &Info) == 0 ? Info.st_size : 0;
+  }
+
+  [[noreturn]] void Fail(const std::string& What) const { throw BankError(Path + ": " + What); }
+
+  int32_t ReadInt(const char* Field) {
+    unsigned char Bytes[4];
+    Read(Bytes, sizeof Bytes, Field);
+    return static_cast<int32_t>(uint32_t{Bytes[0]} | uint32_t{Bytes[1]} << 8 |
+                                uint32_t{Bytes[2]} << 16 | uint32_t{Bytes[3]} << 24);
+  }
+
+  std::vector<unsigned char> ReadBlock(int32_t Length, const char* Block) {
+    // A length beyond the end of the file fails before anything is allocated.
+    if (Length > Remaining) Fail(std::string("the file ends inside ") + Block);
+    std::vector<unsigned char> Bytes(static_cast<std::size_t>(Length));
+    Read(Bytes.data(), Bytes.size(), Block);
+    return Bytes;
+  }
+
+ private:
+  void Read(void* Target, std::size_t Length, const char* What) {
+    if (Length == 0) return;
+    if (std::fread(Target, 1, Length, File.get()) != Length) {
+      Fail(std::string("the file ends inside ") + What);
+    }
+    Remaining -= static_cast<int64_t>(Length);
+  }
+
+  std::string Path;
+  std::unique_ptr<std::FILE, FileCloser> File;
+  int64_t Remaining = 0;
+};
+
+int BytesPerPixel(int32_t BitsPerPixel) { return (BitsPerPixel + 7) / 8; }
+
+}  // namespace
+
+void TSprite::LoadBank(const std::string& BankFileName) {
+  BankReader Reader(BankFileName);
+  static const char* const HeaderFields[9] = {
+      "the bank header (Reserved0)", "the bank header (Reserved1)",
+      "the bank header (PictureWidth)", "the bank header (PictureHeight)",
+      "the bank header (BitsPerPixel)", "the bank header (RMask)",
+      "the bank header (GMask)", "the bank header (BMask)",
+      "the bank header (AMask)"};
+  for (int i = 0; i < 9; ++i) BankHeader[i] = Reader.ReadInt(HeaderFields[i]);
+  const int32_t PictureWidth = BankHeader[2];
+  const int32_t PictureHeight = BankHeader[3];
+  const int32_t BitsPerPixel = BankHeader[4];
+
+  // Pictures below 8 bits pack several pixels into a byte, which the row
+  // layout does not describe. SDL 1.2 keeps the pitch in 16 bits and clips in
+  // 16-bit rectangles, so larger pictures cannot be made either.
+  const int64_t Pitch = (int64_t{PictureWidth} * BytesPerPixel(BitsPerPixel) + 3) / 4 * 4;
+  if (BitsPerPixel < 8 || BitsPerPixel > 32 || PictureWidth < 0 || PictureHeight < 0 ||
+      PictureWidth > 32767 || PictureHeight > 32767 || Pitch > 65535) {
+    Reader.Fail("a picture of " + std::to_string(PictureWidth) + "x" +
+                std::to_string(PictureHeight) + " at " + std::to_string(BitsPerPixel) +
+                " bits per pixel cannot be made");
+  }
+  BankSurface.reset(SDL_CreateRGBSurface(0, PictureWidth, PictureHeight, BitsPerPixel,
+                                         static_cast<Uint32>(BankHeader[5]),
+                                         static_cast<Uint32>(BankHeader[6]),
+                                         static_cast<Uint32>(BankHeader[7]),
+                                         static_cast<Uint32>(BankHeader[8])));
+  if (!BankSurface) {
+    Reader.Fail(std::string("the picture surface cannot be made: ") + SDL_GetError());
+  }
+
+  const int32_t PaletteCount = Reader.ReadInt("PaletteCount");
+  if (PaletteCount > 0) {
+    const int32_t PaletteBytes = Reader.ReadInt("PaletteBytes");
+    if (PaletteBytes < 0) Reader.Fail("the palette block has a negative length");
+    const std::vector<unsigned char> Palette = Reader.ReadBlock(PaletteBytes, "the palette block");
+    // A deep picture has no palette: its block is read and not applied.
+    if (SDL_Palette* Target = BankSurface->format->palette) {
+      const std::size_t Fits = std::min(Palette.size(), sizeof(SDL_Color) * Target->ncolors);
+      std::memcpy(Target->colors, Palette.data(), Fits);
+    }
+  }
+
+  const int64_t RowLength = int64_t{BankSurface->format->BytesPerPixel} * BankSurface->w;
+  const int32_t PixelBytes = Reader.ReadInt("PixelBytes");
+  if (int64_t{PixelBytes} < RowLength * PictureHeight) {
+    Reader.Fail("the pixel block of " + std::to_string(PixelBytes) + " bytes is smaller than " +
+                std::to_string(PictureHeight) + " rows of " + std::to_string(RowLength) +
+                " bytes");
+  }
+  const std::vector<unsigned char> Pixels = Reader.ReadBlock(PixelBytes, "the pixel block");
+  auto* Target = static_cast<unsigned char*>(BankSurface->pixels);
+  if (RowLength == 0) return;
+  for (int32_t Row = 0; Row < PictureHeight; ++Row) {
+    std::memcpy(Target + int64_t{Row} * BankSurface->pitch, Pixels.data() + Row * RowLength,
+                static_cast<std::size_t>(RowLength));
+  }
+}
