@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+// The game's one random generator: the MT19937 Mersenne Twister.
+
+// Restarts the generator from Seed, even when Seed is the last seed used.
+void RandomSeed(uint32_t Seed);
+// Restarts the generator from the tick count.
+void Randomize();
+// A random integer from 0 to N - 1: the next 32-bit output times N, shifted right by 32.
+uint32_t Random(uint32_t N);

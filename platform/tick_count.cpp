@@ -1,0 +1,30 @@
+#include "platform/tick_count.h"
+
+#include <time.h>
+
+#include <utility>
+
+namespace {
+
+std::function<uint32_t()>& TickSource() {
+  static std::function<uint32_t()> Source;
+  return Source;
+}
+
+uint32_t MonotonicMilliseconds() {
+  // CLOCK_BOOTTIME counts from boot and keeps counting while suspended.
+  timespec Now{};
+  clock_gettime(CLOCK_BOOTTIME, &Now);
+  const uint64_t Milliseconds =
+      static_cast<uint64_t>(Now.tv_sec) * 1000u + static_cast<uint64_t>(Now.tv_nsec) / 1000000u;
+  return static_cast<uint32_t>(Milliseconds);
+}
+
+}  // namespace
+
+uint32_t GetTickCount() {
+  const std::function<uint32_t()>& Source = TickSource();
+  return Source ? Source() : MonotonicMilliseconds();
+}
+
+void SetTickSource(std::function<uint32_t()> Source) { TickSource() = std::move(Source); }
