@@ -33,6 +33,8 @@ TSpriteEngine::TSpriteEngine() {
   if (!BackBuffer) {
     throw std::runtime_error(std::string("cannot make the background buffer: ") + SDL_GetError());
   }
+  OpenAudio();
+  Channel = 0;
   NextSerial = 0;
 }
 
@@ -122,6 +124,7 @@ void TSpriteEngine::SortSprites(uint8_t Mode) {
 }
 
 void TSpriteEngine::Shutdown() {
+  ReleaseSounds();
   List.reset();
   Count = 0;
   // The engine releases itself; its only caller ends the program right after.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
 
 #include <cstdint>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -32,9 +34,20 @@ class TSpriteEngine {
   // Ends the engine at quit and releases it: Engine is empty afterwards.
   void Shutdown();
 
+  // Sound effects: a table of 20 slots, played on the mixer's 8 channels in turn.
+  void LoadSound(int32_t Slot, const std::string& FileName);
+  void PlaySound(int8_t Slot);
+  void SetSoundVolume(int8_t Volume);
+
   int32_t Count = 0;
   std::unique_ptr<TSpriteList> List;
   int32_t NextSerial = 0;
+  std::array<ChunkPtr, 20> Sounds;
+  int8_t Channel = 0;
+
+ private:
+  void OpenAudio();
+  void ReleaseSounds();
 };
 
 extern std::unique_ptr<TSpriteEngine> Engine;

@@ -1,5 +1,7 @@
 #include "tests/support/engine_test.h"
 
+#include <SDL/SDL_mixer.h>
+
 #include <filesystem>
 
 #include "engine/sprite_engine.h"
@@ -18,6 +20,8 @@ void EngineTest::TearDown() {
   Screen = nullptr;
   ScreenOffsetX = 0;
   ScreenOffsetY = 0;
+  // The mixer counts its openings; close them all so the next test opens afresh.
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
   SDL_Quit();
   InFolder.reset();
 }

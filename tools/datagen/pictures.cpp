@@ -1,0 +1,3 @@
+#include "tools/datagen/datagen.h"
+
+void WritePictures(const std::filesystem::path&, const std::filesystem::path&) {}

@@ -1,0 +1,3 @@
+#include "tools/datagen/datagen.h"
+
+void WriteSounds(const std::filesystem::path&, const std::filesystem::path&) {}
