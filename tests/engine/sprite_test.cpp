@@ -1,0 +1,225 @@
+#include "engine/sprite.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sprite_bank.h"
+#include "engine/sprite_engine.h"
+#include "tests/support/engine_test.h"
+#include "tools/bank_writer/bank_writer.h"
+
+namespace {
+
+// Cell k of the fixture banks is filled with Colours[k].
+std::vector<uint32_t> CellColours(int Cells) {
+  std::vector<uint32_t> Colours;
+  for (int k = 0; k < Cells; ++k) Colours.push_back(0x010203u * static_cast<uint32_t>(k + 1));
+  return Colours;
+}
+
+TSpriteSetup CellSetup(const std::string& Text, int Columns, int CellWidth, int CellHeight,
+                   const std::string& Bank = "cells.abk") {
+  TSpriteSetup S;
+  S.FileName = "gamedata/" + Bank;
+  S.Text = Text;
+  S.Columns = Columns;
+  S.CellWidth = CellWidth;
+  S.CellHeight = CellHeight;
+  return S;
+}
+
+class SpriteTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    WriteSolidCellsBank("cells.abk", 16, 16, CellColours(81));
+  }
+};
+
+}  // namespace
+
+TEST_F(SpriteTest, PictureSizeFollowsTextAndColumns) {
+  WriteSolidCellsBank("big.abk", 64, 48, CellColours(2));
+  struct Case {
+    const char* Name;
+    std::string Text;
+    int Columns, CellWidth, CellHeight;
+    const char* Bank;
+    int Width, Height, ColumnsUsed;
+  };
+  for (const Case& C : {
+           Case{"abc in one row", "abc", 0, 16, 16, "cells.abk", 48, 16, 3},
+           Case{"30 spaces in 5 columns", std::string(30, ' '), 5, 64, 48, "big.abk", 320, 288, 5},
+           Case{"no full row falls back to 8", std::string(10, 'x'), 20, 16, 16, "cells.abk", 320, 8,
+                20},
+           Case{"a last row that is not full", std::string(25, 'x'), 20, 16, 16, "cells.abk", 320,
+                16, 20},
+       }) {
+    TSprite Sprite(CellSetup(C.Text, C.Columns, C.CellWidth, C.CellHeight, C.Bank));
+    EXPECT_EQ(Sprite.ColumnsUsed, C.ColumnsUsed) << C.Name;
+    EXPECT_EQ(Sprite.Width, C.Width) << C.Name;
+    EXPECT_EQ(Sprite.Height, C.Height) << C.Name;
+    EXPECT_EQ(Sprite.Image->w, C.Width) << C.Name;
+    EXPECT_EQ(Sprite.Image->h, C.Height) << C.Name;
+    EXPECT_EQ(Sprite.Image->format->BitsPerPixel, 16) << C.Name;
+  }
+}
+
+TEST_F(SpriteTest, BaseConstructionSetsFlagsAndTheColourKey) {
+  TSpriteSetup S = CellSetup("a", 0, 16, 16);
+  S.Transparent = true;
+  S.X = 3.5;
+  S.Y = -2;
+  S.Z = 40;
+  TSprite Sprite(S);
+  EXPECT_TRUE(Sprite.Visible);
+  EXPECT_FALSE(Sprite.Dead);
+  EXPECT_FALSE(Sprite.Redraw);
+  EXPECT_FALSE(Sprite.AlphaOn);
+  EXPECT_EQ(Sprite.Alpha, 255);
+  EXPECT_EQ(Sprite.X, 3.5);
+  EXPECT_EQ(Sprite.Z, 40);
+  EXPECT_TRUE(Sprite.Image->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(Sprite.Image->format->colorkey, 0xF81Fu);
+  TSprite Opaque(CellSetup("a", 0, 16, 16));
+  EXPECT_FALSE(Opaque.Image->flags & SDL_SRCCOLORKEY);
+  EXPECT_EQ(Opaque.Image->format->colorkey, 0u);
+  // A fresh picture is black until rendered.
+  EXPECT_EQ(PixelRgb(Opaque.Image.get(), 0, 0), 0u);
+}
+
+TEST_F(SpriteTest, IdsAndSerialsCountFromTheEngine) {
+  TSprite First(CellSetup("a", 0, 16, 16));
+  EXPECT_EQ(First.ID, "0000");
+  EXPECT_EQ(First.Serial, 0);
+  EXPECT_THROW(TSprite(CellSetup("a", 0, 16, 16, "missing.abk")), BankError);
+  EXPECT_THROW(TSprite(CellSetup("", 0, 16, 16)), std::runtime_error);
+  TSprite Second(CellSetup("a", 0, 16, 16));
+  EXPECT_EQ(Second.ID, "0001") << "a failed construction used up a number";
+  Engine->NextSerial = 10000;
+  TSprite Later(CellSetup("a", 0, 16, 16));
+  EXPECT_EQ(Later.ID, "10000");
+  EXPECT_EQ(Engine->NextSerial, 10001);
+}
+
+TEST_F(SpriteTest, RenderDrawsTheNamedCellsInRows) {
+  const std::vector<uint32_t> Colours = CellColours(81);
+  std::string Text = "abc";
+  Text += '\xB0';
+  Text += '|';
+  Text += std::string(15, ' ');
+  Text += '9';
+  TSprite Sprite(CellSetup(Text, 20, 16, 16));
+  ASSERT_EQ(Sprite.Height, 16) << "21 characters in rows of 20 make one full row";
+  Sprite.Render();
+  struct Case {
+    int X, Y;
+    uint32_t Colour;
+    const char* What;
+  };
+  for (const Case& C : {Case{0, 0, Colours[11], "a is cell 11"}, Case{16, 0, Colours[12], "b"},
+                        Case{47, 15, Colours[13], "c"}, Case{48, 0, Colours[78], "degree sign"},
+                        Case{64, 0, Colours[80], "vertical bar"}, Case{80, 0, Colours[0], "space"}}) {
+    EXPECT_EQ(PixelValue(Sprite.Image.get(), C.X, C.Y), ToRgb565(C.Colour)) << C.What;
+  }
+}
+
+TEST_F(SpriteTest, TheTwentyFirstCharacterStartsTheSecondRow) {
+  const std::vector<uint32_t> Colours = CellColours(81);
+  std::string Text(40, ' ');
+  Text[20] = 'z';
+  TSprite Sprite(CellSetup(Text, 20, 16, 16));
+  Sprite.Render();
+  EXPECT_EQ(PixelValue(Sprite.Image.get(), 0, 16), ToRgb565(Colours[36]));
+  EXPECT_EQ(PixelValue(Sprite.Image.get(), 0, 0), ToRgb565(Colours[0]));
+}
+
+TEST_F(SpriteTest, CharactersOutsideTheAlphabetOrThePictureDrawNothing) {
+  TSprite Sprite(CellSetup("aa", 0, 16, 16));
+  Sprite.Render();
+  const uint32_t Before = PixelRgb(Sprite.Image.get(), 20, 5);
+  Sprite.Text = "a#";
+  Sprite.Render();
+  EXPECT_EQ(PixelRgb(Sprite.Image.get(), 20, 5), Before) << "# is no cell";
+  Sprite.Text = "aaabbbccc";
+  EXPECT_NO_FATAL_FAILURE(Sprite.Render());
+  EXPECT_EQ(PixelRgb(Sprite.Image.get(), 20, 5), Before) << "a longer text is clipped away";
+  // A cell number beyond the bank's width draws nothing either.
+  WriteSolidCellsBank("two.abk", 16, 16, CellColours(2));
+  TSprite Small(CellSetup("0z", 0, 16, 16, "two.abk"));
+  Small.Render();
+  EXPECT_EQ(PixelValue(Small.Image.get(), 5, 5), ToRgb565(CellColours(2)[1]));
+  EXPECT_EQ(PixelRgb(Small.Image.get(), 20, 5), 0u);
+}
+
+TEST_F(SpriteTest, KillMarksTheSpriteDeadAndNothingElse) {
+  TSprite Sprite(CellSetup("a", 0, 16, 16));
+  Sprite.Kill();
+  EXPECT_TRUE(Sprite.Dead);
+  Sprite.Kill();
+  EXPECT_TRUE(Sprite.Dead);
+  EXPECT_TRUE(Sprite.Visible);
+}
+
+namespace {
+
+struct AnimCase {
+  const char* Name;
+  int8_t FrameDelay, LastFrame;
+  bool Loop;
+  int8_t LoopFrame;
+  bool Chain;
+  int8_t NextAnim;
+  int Steps;
+  // The frame index whose text each step shows, as "animation:frame".
+  std::vector<std::string> Expected;
+};
+
+std::vector<std::string> Repeat(const std::string& Text, int Times) {
+  return std::vector<std::string>(static_cast<std::size_t>(Times), Text);
+}
+
+std::vector<std::string> Concat(std::initializer_list<std::vector<std::string>> Parts) {
+  std::vector<std::string> All;
+  for (const auto& Part : Parts) All.insert(All.end(), Part.begin(), Part.end());
+  return All;
+}
+
+}  // namespace
+
+TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
+  const std::vector<AnimCase> Cases = {
+      {"loop to 0", 5, 3, true, 0, false, 0, 21,
+       Concat({Repeat("0:0", 5), Repeat("0:1", 5), Repeat("0:2", 5), Repeat("0:3", 5), {"0:0"}})},
+      {"loop to frame 2", 1, 3, true, 2, false, 0, 8,
+       {"0:0", "0:1", "0:2", "0:3", "0:2", "0:3", "0:2", "0:3"}},
+      {"neither loop nor chain starts again", 1, 2, false, 0, false, 0, 7,
+       {"0:0", "0:1", "0:2", "0:0", "0:1", "0:2", "0:0"}},
+      {"chain to animation 2", 2, 1, false, 0, true, 2, 7,
+       {"0:0", "0:0", "0:1", "0:1", "2:0", "2:0", "2:1"}},
+      {"loop wins over chain", 1, 1, true, 0, true, 2, 5, {"0:0", "0:1", "0:0", "0:1", "0:0"}},
+      {"FrameDelay 0 stands 256 steps", 0, 1, true, 0, false, 0, 257,
+       Concat({Repeat("0:0", 256), {"0:1"}})},
+  };
+  for (const AnimCase& C : Cases) {
+    TSprite Sprite(CellSetup("a", 0, 16, 16));
+    for (int a = 0; a < 6; ++a) {
+      for (int f = 0; f < 4; ++f) Sprite.Anims[a].Frames[f] = std::to_string(a) + ":" + std::to_string(f);
+      Sprite.Anims[a].LastFrame = C.LastFrame;
+      Sprite.Anims[a].Loop = a == 2 ? true : C.Loop;
+      Sprite.Anims[a].LoopFrame = C.LoopFrame;
+      Sprite.Anims[a].Chain = C.Chain;
+      Sprite.Anims[a].NextAnim = C.NextAnim;
+    }
+    Sprite.FrameDelay = C.FrameDelay;
+    std::vector<std::string> Shown;
+    for (int Step = 0; Step < C.Steps; ++Step) {
+      Sprite.Move();
+      Shown.push_back(Sprite.Text);
+    }
+    EXPECT_EQ(Shown, C.Expected) << C.Name;
+  }
+}
