@@ -272,11 +272,20 @@ TEST_F(SpriteEngineTest, WithAClipAreaClearSpritesKeepsTheBufferAroundIt) {
 }
 
 TEST_F(SpriteEngineTest, TheEngineStartsWithACopyOfTheScreen) {
-  Fill(Screen, White);
-  OpenScreen(320, 256, 8);
-  EXPECT_EQ(BackBuffer->w, 320);
-  EXPECT_EQ(BackBuffer->format->BitsPerPixel, 8);
-  EXPECT_EQ(Engine->Count, 0);
-  EXPECT_EQ(Engine->NextSerial, 0);
+  struct Case {
+    int Width, Height, Depth;
+  };
+  for (const Case& C : {Case{320, 256, 8}, Case{640, 480, 16}}) {
+    OpenScreen(C.Width, C.Height, C.Depth);
+    Fill(Screen, White);
+    Engine->Shutdown();
+    Engine = std::make_unique<TSpriteEngine>();
+    EXPECT_EQ(BackBuffer->w, C.Width);
+    EXPECT_EQ(BackBuffer->h, C.Height);
+    EXPECT_EQ(BackBuffer->format->BitsPerPixel, C.Depth);
+    EXPECT_EQ(PixelRgb(BackBuffer.get(), C.Width - 1, C.Height - 1), White);
+    EXPECT_EQ(Engine->Count, 0);
+    EXPECT_EQ(Engine->NextSerial, 0);
+  }
   EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
 }
