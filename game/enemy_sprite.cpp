@@ -1,0 +1,79 @@
+#include "game/enemy_sprite.h"
+
+#include "game/building_globals.h"
+#include "game/game_data_dir.h"
+#include "game/random.h"
+
+namespace {
+
+constexpr int8_t WalkRight = 0;
+constexpr int8_t WalkLeft = 1;
+// The play area's width plus an enemy's: the shift that brings an enemy gone
+// out of sight at one edge back in at the other.
+constexpr double Lap = 320 + 32;
+
+}  // namespace
+
+int8_t TEnemySprite::DrawDirection() {
+  int8_t Drawn;
+  do {
+    Drawn = static_cast<int8_t>(static_cast<int32_t>(Random(3)) - 1);
+  } while (Drawn == 0);
+  return Drawn;
+}
+
+TSpriteSetup TEnemySprite::Setup(const std::string& BankFile, double EnemyX, double EnemyY) {
+  TSpriteSetup Settings;
+  Settings.FileName = GameDataDir + BankFile;
+  Settings.Text = " ";
+  Settings.Columns = 0;
+  Settings.CellWidth = 32;
+  Settings.CellHeight = 32;
+  Settings.Transparent = true;
+  Settings.X = EnemyX;
+  Settings.Y = EnemyY;
+  Settings.Z = 40;
+  return Settings;
+}
+
+TEnemySprite::TEnemySprite(const std::string& BankFile, double EnemyX, double EnemyY)
+    : TEnemySprite(DrawDirection(), BankFile, EnemyX, EnemyY) {}
+
+TEnemySprite::TEnemySprite(int8_t StartDirection, const std::string& BankFile, double EnemyX,
+                           double EnemyY)
+    : TSprite(Setup(BankFile, EnemyX, EnemyY)), MapX(EnemyX), Direction(StartDirection) {
+  Frame = 0;
+  FrameTick = 0;
+  AnimIndex = WalkRight;
+  FrameDelay = 5;
+  TAnim& Right = Anims[WalkRight];
+  Right.Frames[0] = " ";
+  Right.Frames[1] = "0";
+  Right.Frames[2] = "1";
+  Right.Frames[3] = "2";
+  Right.LastFrame = 3;
+  Right.Loop = true;
+  Right.LoopFrame = 0;
+  TAnim& Left = Anims[WalkLeft];
+  Left.Frames[0] = "6";
+  Left.Frames[1] = "5";
+  Left.Frames[2] = "4";
+  Left.Frames[3] = "3";
+  Left.LastFrame = 3;
+  Left.Loop = true;
+  Left.LoopFrame = 0;
+}
+
+void TEnemySprite::Move() {
+  MapX = MapX + Direction;
+  // Just beyond either end of the building, out of sight: it reaches an end
+  // only while that end lies at the edge of the play area.
+  if (MapX <= -32 || MapX >= 832) Direction = static_cast<int8_t>(-Direction);
+  // Frame is kept: a turn goes on at the same step of the other walk.
+  AnimIndex = Direction == 1 ? WalkRight : WalkLeft;
+  // X is still where the enemy was drawn in the previous frame.
+  if (X > 320) MapX = MapX - Lap;
+  if (X < -32) MapX = MapX + Lap;
+  X = ScrollX + MapX;
+  TSprite::Move();
+}

@@ -1,0 +1,36 @@
+#include "game/text_screen.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/zero_pad.h"
+#include "game/game_data_dir.h"
+#include "game/game_state.h"
+
+namespace {
+
+// Padded, never cut: a score of six digits or more makes the line longer than
+// the 20 cells that show, and the lives drop out at the right.
+std::string ScoreLine() {
+  return "score " + ZeroPad(static_cast<int32_t>(Score), 5) + " lives " + ZeroPad(Lives, 2);
+}
+
+}  // namespace
+
+TSpriteSetup TTextScreen::Setup() {
+  TSpriteSetup Settings;
+  Settings.FileName = GameDataDir + "char16x16.abk";
+  Settings.Text = ScoreLine();
+  Settings.Columns = 20;
+  Settings.CellWidth = 16;
+  Settings.CellHeight = 16;
+  Settings.Transparent = true;
+  Settings.X = 0;
+  Settings.Y = 0;
+  Settings.Z = 90;
+  return Settings;
+}
+
+TTextScreen::TTextScreen() : TSprite(Setup()) {}
+
+void TTextScreen::Move() { Text = ScoreLine(); }
