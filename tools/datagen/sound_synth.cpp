@@ -130,8 +130,7 @@ void AddLayer(const SoundLayer& Layer, uint32_t Seed, std::vector<float>& Sample
     if (Layer.Wave == Waveform::Noise) {
       Source = Noise.Next();
     } else {
-      const double Wobble =
-          Layer.VibratoDepth * std::sin(2 * Pi * Layer.VibratoRate * Time) / 12;
+      const double Wobble = Layer.VibratoDepth * std::sin(2 * Pi * Layer.VibratoRate * Time) / 12;
       const double Step = GlideAt(Layer.Pitch, Time) * std::exp2(Wobble) / WaveRate;
       Source = Oscillator(Layer.Wave, Phase, Step);
       Phase = std::fmod(Phase + Step, 1.0);

@@ -12,8 +12,8 @@
 namespace {
 
 // The game's six effects: assets/sounds/<name>.sound makes gamedata/<name>.wav.
-constexpr std::array<const char*, 6> SoundNames = {"dead",  "end_game", "open_door",
-                                                   "step",  "lift",     "lightning"};
+constexpr std::array<const char*, 6> SoundNames = {"dead", "end_game", "open_door",
+                                                   "step", "lift",     "lightning"};
 
 }  // namespace
 

@@ -11,12 +11,9 @@ std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& File) {
   std::vector<SourceLine> Lines;
   std::string Text;
   for (int Number = 1; std::getline(Stream, Text); ++Number) {
-    if (const std::size_t Comment = Text.find('#'); Comment != std::string::npos) {
-      Text.erase(Comment);
-    }
     std::istringstream Words(Text);
     SourceLine Line{Number, {}};
-    for (std::string Word; Words >> Word;) Line.Words.push_back(Word);
+    for (std::string Word; Words >> Word && Word[0] != '#';) Line.Words.push_back(Word);
     if (!Line.Words.empty()) Lines.push_back(std::move(Line));
   }
   return Lines;

@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-// One line of a text source under assets/, split into words at blanks. A '#'
-// starts a comment that runs to the end of the line; blank lines are dropped.
+// One line of a text source under assets/, split into words at blanks. A word
+// that begins with '#' starts a comment that runs to the end of the line (a '#'
+// inside a word is a sharp, as in f#4); blank lines are dropped.
 struct SourceLine {
   int Number = 0;
   std::vector<std::string> Words;
