@@ -1,3 +1,32 @@
-#include "tools/datagen/datagen.h"
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <stdexcept>
+#include <string>
 
-void WriteSounds(const std::filesystem::path&, const std::filesystem::path&) {}
+#include "tools/datagen/datagen.h"
+#include "tools/datagen/sound_description.h"
+#include "tools/datagen/sound_synth.h"
+#include "tools/datagen/wave_file.h"
+
+namespace {
+
+// The game's six effects: assets/sounds/<name>.sound makes gamedata/<name>.wav.
+constexpr std::array<const char*, 6> SoundNames = {"dead", "end_game", "open_door",
+                                                   "step", "lift",     "lightning"};
+
+}  // namespace
+
+void WriteSounds(const std::filesystem::path& Assets, const std::filesystem::path& Program) {
+  for (const std::string Name : SoundNames) {
+    const std::filesystem::path Source = Assets / "sounds" / (Name + ".sound");
+    const std::vector<float> Samples = SynthesiseSound(ReadSoundDescription(Source));
+    float Peak = 0;
+    for (float Sample : Samples) Peak = std::max(Peak, std::abs(Sample));
+    if (Peak > 1) {
+      throw std::runtime_error(Source.string() + ": the layers add up past full scale (peak " +
+                               std::to_string(Peak) + "); lower their levels");
+    }
+    WriteWaveFile((Program / "gamedata" / (Name + ".wav")).string(), Samples);
+  }
+}
