@@ -8,3 +8,4 @@
 void WritePictures(const std::filesystem::path& Assets, const std::filesystem::path& Program);
 void WriteSounds(const std::filesystem::path& Assets, const std::filesystem::path& Program);
 void WriteTune(const std::filesystem::path& Assets, const std::filesystem::path& Program);
+void WriteLevelFile(const std::filesystem::path& Assets, const std::filesystem::path& Program);

@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     WritePictures(Assets, Program);
     WriteSounds(Assets, Program);
     WriteTune(Assets, Program);
+    WriteLevelFile(Assets, Program);
   } catch (const std::exception& Error) {
     std::cerr << "datagen: " << Error.what() << "\n";
     return 1;
