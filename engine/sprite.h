@@ -51,6 +51,11 @@ class TSprite {
   virtual void Move();
   virtual void Render();
   virtual void AfterMove();
+  // Whether a live sprite of exactly the class ClassName, other than this one,
+  // overlaps this sprite's box (and with PixelPerfect, its opaque pixels too).
+  // The first in list order wins: Index becomes its place in the engine's list.
+  // When none is found, Index is left as it was.
+  virtual bool Collide(const std::string& ClassName, bool PixelPerfect, int32_t& Index);
 
   void LoadBank(const std::string& BankFileName);
 

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "platform/media_player.h"
+
 std::unique_ptr<TSpriteEngine> Engine;
 SDL_Surface* Screen = nullptr;
 SurfacePtr BackBuffer;
@@ -36,6 +38,7 @@ TSpriteEngine::TSpriteEngine() {
   OpenAudio();
   Channel = 0;
   NextSerial = 0;
+  InitMediaPlayer();
 }
 
 TSprite* TSpriteEngine::AddSprite(std::unique_ptr<TSprite> Sprite, std::string SpriteID) {
@@ -124,6 +127,7 @@ void TSpriteEngine::SortSprites(uint8_t Mode) {
 }
 
 void TSpriteEngine::Shutdown() {
+  FreeMediaPlayer();
   ReleaseSounds();
   List.reset();
   Count = 0;

@@ -38,6 +38,8 @@ class TSpriteEngine {
   void LoadSound(int32_t Slot, const std::string& FileName);
   void PlaySound(int8_t Slot);
   void SetSoundVolume(int8_t Volume);
+  // The theme tune, only when music is on.
+  void PlayMusic(const std::string& FileName, bool Loop);
 
   int32_t Count = 0;
   std::unique_ptr<TSpriteList> List;
