@@ -12,7 +12,9 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
   std::vector<Picture> Cells;
   int Row = 0;
   int CellLine = 0;
-  const auto Where = [&](int Number) { return Path.string() + ":" + std::to_string(Number) + ": "; };
+  const auto Where = [&](int Number) {
+    return Path.string() + ":" + std::to_string(Number) + ": ";
+  };
   const auto CheckHeight = [&](int Number) {
     if (!Cells.empty() && Row != CellHeight) {
       throw std::runtime_error(Where(Number) + "cell " + std::to_string(Cells.size() - 1) +
@@ -32,8 +34,8 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
       std::istringstream Words(Line.substr(4));
       int Index = -1;
       if (!(Words >> Index) || Index != static_cast<int>(Cells.size())) {
-        throw std::runtime_error(Where(Number) + "expected \"cell " +
-                                 std::to_string(Cells.size()) + "\"");
+        throw std::runtime_error(Where(Number) + "expected \"cell " + std::to_string(Cells.size()) +
+                                 "\"");
       }
       if (Index >= CellCount) {
         throw std::runtime_error(Where(Number) + "cell " + std::to_string(Index) +
@@ -45,7 +47,8 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
       CellLine = Number;
       continue;
     }
-    if (Cells.empty()) throw std::runtime_error(Where(Number) + "a row before the first \"cell 0\"");
+    if (Cells.empty())
+      throw std::runtime_error(Where(Number) + "a row before the first \"cell 0\"");
     if (static_cast<int>(Line.size()) != CellWidth) {
       throw std::runtime_error(Where(Number) + "a row of " + std::to_string(Line.size()) +
                                " pixels, the cells are " + std::to_string(CellWidth) + " wide");
@@ -56,8 +59,8 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
     }
     for (int Column = 0; Column < CellWidth; ++Column) {
       if (!Colours.Find(Line[Column], Cells.back().At(Column, Row))) {
-        throw std::runtime_error(Where(Number) + "'" + std::string(1, Line[Column]) +
-                                 "' (column " + std::to_string(Column + 1) + ") is not in " +
+        throw std::runtime_error(Where(Number) + "'" + std::string(1, Line[Column]) + "' (column " +
+                                 std::to_string(Column + 1) + ") is not in " +
                                  Colours.Path.string());
       }
     }

@@ -47,7 +47,8 @@ class PictureWriter {
   }
 
   void Bank(const std::string& Name, const Picture& Image) const {
-    WriteBankFile((GameData / Name).string(), Rgb565Picture(Image.Width, Image.Height, Image.Pixels));
+    WriteBankFile((GameData / Name).string(),
+                  Rgb565Picture(Image.Width, Image.Height, Image.Pixels));
   }
 
   const std::filesystem::path Sources;

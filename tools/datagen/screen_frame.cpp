@@ -53,12 +53,13 @@ void DrawSkyline(Picture& Frame, const Palette& Colours) {
   struct Tower {
     int Left, Width, Top;
   };
-  static constexpr Tower Towers[] = {
-      {0, 40, 300},   {36, 52, 250},  {84, 30, 330},  {110, 44, 280}, {150, 60, 392},
-      {206, 40, 380}, {242, 70, 400}, {308, 36, 386}, {340, 64, 396}, {400, 44, 382},
-      {440, 52, 398}, {488, 36, 270}, {520, 50, 320}, {566, 34, 240}, {596, 44, 290}};
+  static constexpr Tower Towers[] = {{0, 40, 300},   {36, 52, 250},  {84, 30, 330},  {110, 44, 280},
+                                     {150, 60, 392}, {206, 40, 380}, {242, 70, 400}, {308, 36, 386},
+                                     {340, 64, 396}, {400, 44, 382}, {440, 52, 398}, {488, 36, 270},
+                                     {520, 50, 320}, {566, 34, 240}, {596, 44, 290}};
   const uint32_t Wall = Colours.Named("ink"), Edge = Colours.Named("charcoal");
-  const uint32_t Lit[] = {Colours.Named("brass"), Colours.Named("gold"), Colours.Named("wood-light")};
+  const uint32_t Lit[] = {Colours.Named("brass"), Colours.Named("gold"),
+                          Colours.Named("wood-light")};
   Scatter Windows(11);
   for (const Tower& T : Towers) {
     for (int Y = T.Top; Y < Frame.Height; ++Y) {
@@ -79,10 +80,10 @@ void DrawSkyline(Picture& Frame, const Palette& Colours) {
   // The roof that the chase runs along.
   for (int Y = Ledge; Y < Frame.Height; ++Y) {
     for (int X = 0; X < Frame.Width; ++X) {
-      Frame.At(X, Y) = Y == Ledge ? Colours.Named("slate")
-                       : Y == Ledge + 1 ? Colours.Named("grey")
-                                        : (X + Y) % 8 == 0 ? Colours.Named("slate")
-                                                           : Colours.Named("charcoal");
+      Frame.At(X, Y) = Y == Ledge         ? Colours.Named("slate")
+                       : Y == Ledge + 1   ? Colours.Named("grey")
+                       : (X + Y) % 8 == 0 ? Colours.Named("slate")
+                                          : Colours.Named("charcoal");
     }
   }
 }
@@ -107,10 +108,10 @@ Picture Silhouette(const Picture& Source, uint32_t Colour) {
 
 // Steel round the play area, brass inside it, and black where the play area is.
 void DrawBezel(Picture& Frame, const Palette& Colours) {
-  const uint32_t Rings[] = {Colours.Named("ink"),     Colours.Named("pale"),
-                            Colours.Named("silver"),  Colours.Named("silver"),
-                            Colours.Named("grey"),    Colours.Named("slate"),
-                            Colours.Named("brass"),   Colours.Named("gold"),
+  const uint32_t Rings[] = {Colours.Named("ink"),        Colours.Named("pale"),
+                            Colours.Named("silver"),     Colours.Named("silver"),
+                            Colours.Named("grey"),       Colours.Named("slate"),
+                            Colours.Named("brass"),      Colours.Named("gold"),
                             Colours.Named("brass-dark"), Colours.Named("black")};
   constexpr int Count = sizeof Rings / sizeof Rings[0];
   for (int k = 0; k < Count; ++k) {
