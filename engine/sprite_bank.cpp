@@ -63,7 +63,8 @@ class BankReader {
   int64_t Remaining = 0;
 };
 
-int BytesPerPixel(int32_t BitsPerPixel) { return (BitsPerPixel + 7) / 8; }
+// Wide enough for any depth a file may claim; the depth is checked after.
+int64_t BytesPerPixel(int64_t BitsPerPixel) { return (BitsPerPixel + 7) / 8; }
 
 }  // namespace
 
@@ -104,8 +105,10 @@ void TSprite::LoadBank(const std::string& BankFileName) {
     const int32_t PaletteBytes = Reader.ReadInt("PaletteBytes");
     if (PaletteBytes < 0) Reader.Fail("the palette block has a negative length");
     const std::vector<unsigned char> Palette = Reader.ReadBlock(PaletteBytes, "the palette block");
-    // A deep picture has no palette: its block is read and not applied.
-    if (SDL_Palette* Target = BankSurface->format->palette) {
+    // A deep picture has no palette: its block is read and not applied. An empty block
+    // leaves the palette as it was made.
+    SDL_Palette* Target = BankSurface->format->palette;
+    if (Target && !Palette.empty()) {
       const std::size_t Fits = std::min(Palette.size(), sizeof(SDL_Color) * Target->ncolors);
       std::memcpy(Target->colors, Palette.data(), Fits);
     }

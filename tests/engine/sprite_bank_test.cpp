@@ -123,6 +123,20 @@ TEST_F(SpriteBankTest, EightBitPaletteIsApplied) {
   EXPECT_EQ(PixelRgb(Surface, 3, 0), 0xFF00FFu);
 }
 
+TEST_F(SpriteBankTest, EmptyPaletteBlockLeavesThePaletteBlack) {
+  BankPicture Picture;
+  Picture.Width = 2;
+  Picture.Height = 1;
+  Picture.BitsPerPixel = 8;
+  Picture.RMask = Picture.GMask = Picture.BMask = 0;
+  Picture.PaletteCount = 1;
+  Picture.Pixels = {0, 200};
+  WriteBankFile("gamedata/empty_palette.abk", Picture);
+  auto Sprite = Load("empty_palette.abk");
+  EXPECT_EQ(PixelRgb(Sprite->BankSurface.get(), 0, 0), 0x000000u);
+  EXPECT_EQ(PixelRgb(Sprite->BankSurface.get(), 1, 0), 0x000000u);
+}
+
 TEST_F(SpriteBankTest, OddButValidLayoutsLoadTheSamePicture) {
   BankPicture Plain;
   Plain.Width = 3;
@@ -233,6 +247,11 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   BankPicture NoBytes;
   NoBytes.Width = 2;
   NoBytes.Height = 2;
+  BankPicture Deepest;
+  Deepest.Width = 1;
+  Deepest.Height = 1;
+  Deepest.BitsPerPixel = 2147483647;
+  Deepest.Pixels = {0};
 
   struct Case {
     const char* Name;
@@ -243,7 +262,8 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
                         Case{"PixelBytes 0 with rows", EncodeBank(NoBytes), "smaller than"},
                         Case{"negative palette length", NegativeBytes, "negative"},
                         Case{"4 bits per pixel", EncodeBank(Packed), "cannot be made"},
-                        Case{"wider than SDL can hold", EncodeBank(Huge), "cannot be made"}}) {
+                        Case{"wider than SDL can hold", EncodeBank(Huge), "cannot be made"},
+                        Case{"largest bits per pixel", EncodeBank(Deepest), "cannot be made"}}) {
     WriteBytes("gamedata/refused.abk", C.Bytes);
     try {
       Load("refused.abk");
