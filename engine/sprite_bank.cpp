@@ -34,6 +34,8 @@ class BankReader {
 
   [[noreturn]] void Fail(const std::string& What) const { throw BankError(Path + ": " + What); }
 
+  int64_t BytesLeft() const { return Remaining; }
+
   int32_t ReadInt(const char* Field) {
     unsigned char Bytes[4];
     Read(Bytes, sizeof Bytes, Field);
@@ -90,6 +92,11 @@ void TSprite::LoadBank(const std::string& BankFileName) {
     Reader.Fail("a picture of " + std::to_string(PictureWidth) + "x" +
                 std::to_string(PictureHeight) + " at " + std::to_string(BitsPerPixel) +
                 " bits per pixel cannot be made");
+  }
+  // A file too short to hold the rows can never load: fail before making a
+  // surface that a few bytes of header could make gigabytes large.
+  if (Reader.BytesLeft() < int64_t{PictureWidth} * BytesPerPixel(BitsPerPixel) * PictureHeight) {
+    Reader.Fail("the file ends inside the pixel block");
   }
   BankSurface.reset(SDL_CreateRGBSurface(0, PictureWidth, PictureHeight, BitsPerPixel,
                                          static_cast<Uint32>(BankHeader[5]),

@@ -244,6 +244,10 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   Huge.Width = 40000;
   Huge.Height = 1;
   Huge.Pixels = {};
+  // A picture of a gigabyte from a file of a few bytes.
+  BankPicture Vast;
+  Vast.Width = 16000;
+  Vast.Height = 32767;
   BankPicture NoBytes;
   NoBytes.Width = 2;
   NoBytes.Height = 2;
@@ -263,6 +267,7 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
                         Case{"negative palette length", NegativeBytes, "negative"},
                         Case{"4 bits per pixel", EncodeBank(Packed), "cannot be made"},
                         Case{"wider than SDL can hold", EncodeBank(Huge), "cannot be made"},
+                        Case{"vast picture, tiny file", EncodeBank(Vast), "ends inside the pixel"},
                         Case{"largest bits per pixel", EncodeBank(Deepest), "cannot be made"}}) {
     WriteBytes("gamedata/refused.abk", C.Bytes);
     try {
