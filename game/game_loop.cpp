@@ -32,7 +32,7 @@ void RunStateHandler() {
       break;
     case gsNewGame:
     case gsBuildLevel:
-      // Handled once the building can be built.
+      // No handler yet: the building is not part of the game so far.
       break;
     case gsRunning:
       Engine->Update();

@@ -19,6 +19,7 @@
 #include "platform/tick_count.h"
 #include "tests/game/screen_fixtures.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/wave_file.h"
 
 namespace {
 
@@ -144,7 +145,7 @@ TEST_F(InitGameTest, LoadsTheSixSoundsIntoTheirSlots) {
   const char* Files[] = {"dead.wav", "end_game.wav", "open_door.wav",
                          "step.wav", "lift.wav",     "lightning.wav"};
   const int Slots[] = {0, 1, 2, 3, 4, 13};
-  for (const char* File : Files) WriteFileBytes(std::string("gamedata/") + File, TinyWave());
+  for (const char* File : Files) WriteWaveFile(std::string("gamedata/") + File, 1);
   WriteSettings(0, 16);
   InitGame();
   for (int Slot = 0; Slot < 20; ++Slot) {
@@ -157,7 +158,7 @@ TEST_F(InitGameTest, LoadsTheSixSoundsIntoTheirSlots) {
 }
 
 TEST_F(InitGameTest, MissingSoundsLeaveTheirSlotsEmpty) {
-  WriteFileBytes("gamedata/step.wav", TinyWave());
+  WriteWaveFile("gamedata/step.wav", 1);
   WriteSettings(0, 16);
   InitGame();
   for (int Slot = 0; Slot < 20; ++Slot) {

@@ -14,6 +14,7 @@
 #include "game/logo.h"
 #include "game/thunder.h"
 #include "tests/game/screen_fixtures.h"
+#include "tests/support/wave_file.h"
 
 namespace {
 
@@ -158,7 +159,7 @@ TEST_F(LogoScreenTest, BackgroundFrameIsReusableAfterTheLogo) {
 }
 
 TEST_F(LogoScreenTest, LightningSoundInFrame190) {
-  WriteFileBytes("gamedata/lightning.wav", TinyWave());
+  WriteWaveFile("gamedata/lightning.wav", 1);
   Engine->LoadSound(13, "gamedata/lightning.wav");
   ASSERT_NE(Engine->Sounds[13], nullptr) << Mix_GetError();
   ShowLogoScreen();

@@ -46,19 +46,6 @@ inline void WriteLogoBanks() {
 // The 16 by 16 font: cell k in CellColour(k).
 inline void WriteFontBank() { WriteSolidCellsBank("char16x16.abk", 16, 16, CellColours(81)); }
 
-// A mono 8-bit RIFF WAVE of a few samples at the mixer's rate.
-inline std::string TinyWave() {
-  auto Le = [](uint32_t Value, int Bytes) {
-    std::string Out;
-    for (int i = 0; i < Bytes; ++i) Out += static_cast<char>(Value >> (8 * i) & 0xFF);
-    return Out;
-  };
-  const std::string Samples(64, static_cast<char>(0x80));
-  return "RIFF" + Le(36 + static_cast<uint32_t>(Samples.size()), 4) + "WAVE" + "fmt " + Le(16, 4) +
-         Le(1, 2) + Le(1, 2) + Le(22050, 4) + Le(22050, 4) + Le(1, 2) + Le(8, 2) + "data" +
-         Le(static_cast<uint32_t>(Samples.size()), 4) + Samples;
-}
-
 // The engine on a 320 by 256 window, the game's globals as at start, put back afterwards.
 class GameScreenTest : public EngineTest {
  protected:
