@@ -20,6 +20,6 @@ namespace {
 void QuitGame() { EndProgram(EXIT_SUCCESS); }
 
 void FatalError(const std::string& Message) {
-  std::fprintf(stderr, "Snorl Wumple: %s\n", Message.c_str());
+  std::fprintf(stderr, "snorl-wumple: %s\n", Message.c_str());
   EndProgram(EXIT_FAILURE);
 }
