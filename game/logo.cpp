@@ -62,5 +62,6 @@ void TLogo::Move() {
   } else if (Tick == LastTick) {
     GameState = gsIntro;
     Kill();
+    Engine->PlayMusic("snorltandry.mid", true);
   }
 }

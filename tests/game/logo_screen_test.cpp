@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/music.h"
 #include "engine/sprite_engine.h"
 #include "game/background640x480.h"
 #include "game/game_loop.h"
@@ -14,6 +15,8 @@
 #include "game/logo.h"
 #include "game/thunder.h"
 #include "tests/game/screen_fixtures.h"
+#include "tests/support/midi_file.h"
+#include "tests/support/mixer_probe.h"
 #include "tests/support/wave_file.h"
 
 namespace {
@@ -27,6 +30,10 @@ class LogoScreenTest : public GameScreenTest {
   void SetUp() override {
     GameScreenTest::SetUp();
     WriteLogoBanks();
+  }
+  void TearDown() override {
+    MusicEnabled = 1;
+    GameScreenTest::TearDown();
   }
 
   TLogo* Logo() const {
@@ -274,6 +281,71 @@ TEST_F(LogoScreenTest, LastFrameSwitchesToTheIntroduction) {
   EXPECT_EQ(GameState, gsIntro);
   EXPECT_EQ(Engine->Count, 0);
   EXPECT_EQ(PlayAreaPixel(OnLogoX, OnLogoY), 0u) << "the backdrop restored under the logo";
+}
+
+// What had happened when the logo was killed.
+struct KillWitness {
+  TGameState State = gsLogo;
+  std::string Output = "not killed";
+};
+
+// The logo as the screen makes it, noting at its Kill the state and what it had said so far.
+class TKillWatchingLogo : public TLogo {
+ public:
+  explicit TKillWatchingLogo(KillWitness& Seen) : TLogo(10, 73), Witness(Seen) {}
+  void Kill() override {
+    Witness.State = GameState;
+    Witness.Output = ::testing::internal::GetCapturedStderr();
+    ::testing::internal::CaptureStderr();
+    TLogo::Kill();
+  }
+
+ private:
+  KillWitness& Witness;
+};
+
+TEST_F(LogoScreenTest, LastFrameSwitchesKillsThenStartsTheTune) {
+  struct Row {
+    const char* Name;
+    uint8_t Music;
+    const char* Said;  // by the frame, after the Kill
+  };
+  // No snorltandry.mid here: the tune's start shows at once, as its failure message.
+  const Row Rows[] = {
+      {"music on", 1, "cannot play the tune snorltandry.mid"},
+      {"music off", 0, ""},
+  };
+  for (const Row& R : Rows) {
+    MusicEnabled = R.Music;
+    Engine->ClearSprites();
+    GameState = gsRunning;
+    KillWitness Seen;
+    Engine->AddSprite(std::make_unique<TKillWatchingLogo>(Seen), "0001Logo");
+    for (int Frame = 1; Frame < 613; ++Frame) Engine->Update();
+    EXPECT_EQ(Seen.Output, "not killed") << R.Name;
+    ::testing::internal::CaptureStderr();
+    Engine->Update();
+    const std::string Said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(Seen.State, gsIntro) << R.Name << ": the state switches before the Kill";
+    EXPECT_EQ(Seen.Output, "") << R.Name << ": the tune starts after the Kill";
+    if (*R.Said) {
+      EXPECT_NE(Said.find(R.Said), std::string::npos) << R.Name << ": " << Said;
+    } else {
+      EXPECT_EQ(Said, "") << R.Name;
+    }
+    EXPECT_EQ(GameState, gsIntro) << R.Name;
+    EXPECT_EQ(Engine->Count, 0) << R.Name;
+  }
+}
+
+TEST_F(LogoScreenTest, TuneStartsInTheLastFrameAndRepeats) {
+  WriteShortTune("snorltandry.mid");
+  MixerOutputProbe Probe;
+  ShowAndRunTo(612);
+  EXPECT_EQ(Probe.FirstSoundFrame(), -1) << "silent before the last frame";
+  Engine->Update();
+  // The short tune sounds once a second: a second burst means it began again.
+  EXPECT_TRUE(WaitForMixer([&] { return Probe.Bursts() >= 2; }, 20)) << Probe.Bursts();
 }
 
 TEST_F(LogoScreenTest, IntroductionIsBuiltInTheNextPass) {
