@@ -5,6 +5,14 @@
 
 #include "platform/media_player.h"
 
+// SDL 1.2 asks this only to choose how its plain copy blit (same format, no colour key, no
+// alpha) moves the rows: on a machine with SSE it writes them with 8-byte non-temporal stores,
+// which go round the cache. Every frame copies cells and rectangles that are read again at once
+// (each cell into a sprite's picture, the picture onto the screen), so those stores make the
+// frame several times slower. Answering no here, ahead of SDL's own answer, keeps SDL's copy
+// blit on its ordinary MMX stores; the pixels copied are the same.
+extern "C" SDL_bool SDL_HasSSE() { return SDL_FALSE; }
+
 std::unique_ptr<TSpriteEngine> Engine;
 SDL_Surface* Screen = nullptr;
 SurfacePtr BackBuffer;
