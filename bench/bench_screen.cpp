@@ -1,0 +1,47 @@
+#include "bench/bench_screen.h"
+
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "engine/music.h"
+#include "engine/sprite_engine.h"
+#include "game/frame_wait.h"
+#include "game/game_state.h"
+#include "platform/tick_count.h"
+
+TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : Previous(std::filesystem::current_path()) {
+  std::filesystem::current_path(SNORL_PROGRAM_DIR);
+  // Shuffles and enemy directions come out the same in every run.
+  SetTickSource([] { return 1000u; });
+  MusicEnabled = 0;
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+  Screen = FullScreen ? SDL_SetVideoMode(640, 480, Depth, SDL_FULLSCREEN)
+                      : SDL_SetVideoMode(320, 256, Depth, 0);
+  if (!Screen) throw std::runtime_error(SDL_GetError());
+  VideoFlags = FullScreen ? SDL_FULLSCREEN : 0;
+  ScreenOffsetX = FullScreen ? 160 : 0;
+  ScreenOffsetY = FullScreen ? 112 : 0;
+  BorderPending = FullScreen;
+  Engine = std::make_unique<TSpriteEngine>();
+}
+
+TBenchScreen::~TBenchScreen() {
+  if (Engine) Engine->Shutdown();
+  BackBuffer.reset();
+  Screen = nullptr;
+  ScreenOffsetX = 0;
+  ScreenOffsetY = 0;
+  VideoFlags = 0;
+  BorderPending = true;
+  GameState = gsLogo;
+  NextFrameTime = 0;
+  SetTickSource({});
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+  SDL_Quit();
+  std::error_code Ignored;
+  std::filesystem::current_path(Previous, Ignored);
+}
