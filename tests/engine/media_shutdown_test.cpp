@@ -1,12 +1,14 @@
 #include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/midi_file.h"
+#include "tests/support/mixer_probe.h"
 #include "tests/support/wave_file.h"
 
 namespace {
@@ -17,28 +19,36 @@ struct MediaAtSpritesEnd {
   bool Seen = false;
   bool AllSlotsEmpty = false;
   int ChannelsPlaying = -1;
-  bool TunePlaying = true;
+  int64_t OutputFrame = -1;  // the frames the audio output had played by then
 };
 
 class MediaWatcher : public TSprite {
  public:
-  MediaWatcher(const TSpriteSetup& Setup, MediaAtSpritesEnd& Seen) : TSprite(Setup), Seen(Seen) {}
+  MediaWatcher(const TSpriteSetup& Setup, MediaAtSpritesEnd& Seen, const MixerOutputProbe& Probe)
+      : TSprite(Setup), Seen(Seen), Probe(Probe) {}
   ~MediaWatcher() override {
     Seen.Seen = true;
     Seen.AllSlotsEmpty = true;
     for (const ChunkPtr& Sound : Engine->Sounds) Seen.AllSlotsEmpty &= Sound == nullptr;
     Seen.ChannelsPlaying = Mix_Playing(-1);
-    Seen.TunePlaying = Mix_PlayingMusic() != 0;
+    Seen.OutputFrame = Probe.Frames();
   }
   const char* ClassName() const override { return "MediaWatcher"; }
 
  private:
   MediaAtSpritesEnd& Seen;
+  const MixerOutputProbe& Probe;
 };
 
 using MediaShutdownTest = EngineTest;
 
 TEST_F(MediaShutdownTest, StopsTheTuneAndFreesEverySoundBeforeTheSpritesGo) {
+  // A tune that sounds all the time: silence after it is the tune stopped.
+  WriteHeldNoteTune("snorltandry.mid");
+  MixerOutputProbe Probe;
+  Engine->PlayMusic("snorltandry.mid", true);
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.FirstSoundFrame() >= 0; }, 20))
+      << "the tune was never heard";
   const int Slots[] = {0, 1, 2, 3, 4, 13};
   for (int Slot : Slots) {
     const std::string Name = "gamedata/sound" + std::to_string(Slot) + ".wav";
@@ -49,13 +59,10 @@ TEST_F(MediaShutdownTest, StopsTheTuneAndFreesEverySoundBeforeTheSpritesGo) {
   // A freed sound stops at once on every channel that plays it.
   for (int Slot : Slots) Engine->PlaySound(static_cast<int8_t>(Slot));
   ASSERT_EQ(Mix_Playing(-1), 6);
-  WriteShortTune("snorltandry.mid");
-  Engine->PlayMusic("snorltandry.mid", true);
-  ASSERT_TRUE(Mix_PlayingMusic());
   WriteSolidCellsBank("watch.abk", 8, 8, {0xFFFFFF});
   MediaAtSpritesEnd Seen;
   Engine->AddSprite(
-      std::make_unique<MediaWatcher>(TSpriteSetup{"gamedata/watch.abk", " ", 0, 8, 8}, Seen),
+      std::make_unique<MediaWatcher>(TSpriteSetup{"gamedata/watch.abk", " ", 0, 8, 8}, Seen, Probe),
       "Watcher");
 
   Engine->Shutdown();
@@ -63,8 +70,12 @@ TEST_F(MediaShutdownTest, StopsTheTuneAndFreesEverySoundBeforeTheSpritesGo) {
   ASSERT_TRUE(Seen.Seen);
   EXPECT_TRUE(Seen.AllSlotsEmpty);
   EXPECT_EQ(Seen.ChannelsPlaying, 0);
-  EXPECT_FALSE(Seen.TunePlaying);
   EXPECT_EQ(Engine, nullptr);
+  // Everything the output played after the sprites went is silence.
+  const int64_t Span = OutputRate / 4;
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.Frames() >= Seen.OutputFrame + Span; }, 20));
+  EXPECT_EQ(Probe.LongestSilence(Seen.OutputFrame, Seen.OutputFrame + Span), Span)
+      << "the tune played on";
 }
 
 }  // namespace

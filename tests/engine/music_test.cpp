@@ -1,6 +1,5 @@
 #include "engine/music.h"
 
-#include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -39,14 +38,14 @@ TEST_P(MusicTest, PlaysTheTuneOnlyWithMusicOnAndLoopsItWhenAsked) {
   ::testing::internal::CaptureStderr();
   Engine->PlayMusic("snorltandry.mid", Case.Loop);
   EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-  ASSERT_EQ(Mix_PlayingMusic() != 0, Case.Plays);
-  if (!Case.Plays) return;
-  if (Case.Loop) {
+  if (Case.Plays && Case.Loop) {
     ASSERT_TRUE(WaitForMixer([&] { return Probe.Bursts() >= Case.Passes; }, 20))
         << "the tune never began again";
-    EXPECT_TRUE(Mix_PlayingMusic());
   } else {
-    ASSERT_TRUE(WaitForMixer([] { return !Mix_PlayingMusic(); }, 20)) << "the tune never ended";
+    // The tune lasts a second: one that repeated would have begun twice more by
+    // then, and one that plays at all begins at once.
+    ASSERT_TRUE(WaitForMixer(
+        [&] { return Probe.SecondsSinceSound() >= 2.5 || Probe.Frames() >= 3 * OutputRate; }, 20));
     EXPECT_EQ(Probe.Bursts(), Case.Passes);
   }
 }

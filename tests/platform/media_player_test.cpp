@@ -5,6 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iterator>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,13 +19,22 @@
 
 namespace {
 
+// The held-note tune's length: 96 ticks at 192 a second.
+constexpr int64_t HeldTuneFrames = OutputRate / 2;
+
+int ThreadCount() {
+  const std::filesystem::directory_iterator Tasks("/proc/self/task");
+  return static_cast<int>(std::distance(begin(Tasks), end(Tasks)));
+}
+
 // The audio output as the engine opens it, then the player, in a temporary
-// folder holding the tune "tune.mid".
+// folder holding the tunes "tune.mid" and "held.mid".
 class MediaPlayerTest : public ::testing::Test {
  protected:
   void SetUp() override {
     InFolder = std::make_unique<ScopedChdir>(Folder.Path());
     WriteShortTune("tune.mid");
+    WriteHeldNoteTune("held.mid");
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   }
 
@@ -36,6 +49,7 @@ class MediaPlayerTest : public ::testing::Test {
     FreeMediaPlayer();
     while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
     SDL_Quit();
+    unsetenv("SDL_SOUNDFONTS");
     InFolder.reset();
   }
 
@@ -60,15 +74,13 @@ TEST_P(MediaPlayerRepeatTest, PlaysInTheBackgroundAndRepeatsOnlyWhenAsked) {
   MixerOutputProbe Probe;
   PlayMidi("tune.mid");
   LoopMidi(GetParam().Repeat);
-  EXPECT_TRUE(Mix_PlayingMusic());
   if (GetParam().Repeat) {
     ASSERT_TRUE(WaitForMixer([&] { return Probe.Bursts() >= 2; }, 20))
         << "the tune never began again";
-    EXPECT_TRUE(Mix_PlayingMusic());
-    FreeMediaPlayer();
-    EXPECT_FALSE(Mix_PlayingMusic());
   } else {
-    ASSERT_TRUE(WaitForMixer([] { return !Mix_PlayingMusic(); }, 20)) << "the tune never ended";
+    // A tune that repeated would have begun twice more by then.
+    ASSERT_TRUE(WaitForMixer([&] { return Probe.SecondsSinceSound() >= 2.5; }, 20))
+        << "the tune was never heard";
     EXPECT_EQ(Probe.Bursts(), 1);
   }
 }
@@ -77,10 +89,47 @@ INSTANTIATE_TEST_SUITE_P(Loop, MediaPlayerRepeatTest,
                          ::testing::Values(RepeatCase{"Repeat", true}, RepeatCase{"Once", false}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
+TEST_F(MediaPlayerTest, RepeatsStraightFromTheEndIntoTheStart) {
+  Start();
+  MixerOutputProbe Probe;
+  PlayMidi("held.mid");
+  LoopMidi(true);
+  // Four ends of the tune, each between two passes of a chord held throughout.
+  const int64_t Span = 4 * HeldTuneFrames + OutputRate / 10;
+  ASSERT_TRUE(WaitForMixer(
+      [&] {
+        return Probe.FirstSoundFrame() >= 0 && Probe.Frames() >= Probe.FirstSoundFrame() + Span;
+      },
+      20))
+      << "the tune was never heard";
+  const int64_t From = Probe.FirstSoundFrame();
+  EXPECT_LT(Probe.LongestSilence(From, From + Span), OutputRate / 20)
+      << "50 ms or more of silence where the tune repeats";
+}
+
+TEST_F(MediaPlayerTest, FreeStopsTheTuneAndLeavesNoThreadNorHookBehind) {
+  Start();
+  const int ThreadsBefore = ThreadCount();
+  MixerOutputProbe Probe;
+  PlayMidi("held.mid");
+  LoopMidi(true);
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.FirstSoundFrame() >= 0; }, 20))
+      << "the tune was never heard";
+
+  FreeMediaPlayer();
+  const int64_t Stopped = Probe.Frames();
+  EXPECT_EQ(Mix_GetMusicHookData(), nullptr);
+  EXPECT_EQ(ThreadCount(), ThreadsBefore);
+  const int64_t Span = OutputRate / 4;
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.Frames() >= Stopped + Span; }, 20));
+  EXPECT_EQ(Probe.LongestSilence(Stopped, Stopped + Span), Span) << "the tune played on";
+}
+
 struct FailureCase {
   const char* Name;
   const char* FileName;
   bool AudioOpen;
+  const char* SoundFonts;  // SDL_SOUNDFONTS, or nullptr for none
 };
 
 void PrintTo(const FailureCase& Case, std::ostream* Out) { *Out << Case.Name; }
@@ -89,19 +138,31 @@ class MediaPlayerFailureTest : public MediaPlayerTest,
                                public ::testing::WithParamInterface<FailureCase> {};
 
 TEST_P(MediaPlayerFailureTest, StaysSilentAndSaysSoOnceNamingTheFile) {
-  Start(GetParam().AudioOpen);
+  const FailureCase& Case = GetParam();
+  WriteFileBytes("text.mid", "not a tune\n");
+  WriteMidiFile("empty.mid", {0x00, '\xFF', 0x2F, 0x00});
+  if (Case.SoundFonts) setenv("SDL_SOUNDFONTS", Case.SoundFonts, 1);
+  Start(Case.AudioOpen);
+  MixerOutputProbe Probe;
   ::testing::internal::CaptureStderr();
-  PlayMidi(GetParam().FileName);
+  PlayMidi(Case.FileName);
   LoopMidi(true);
   const std::string Message = ::testing::internal::GetCapturedStderr();
-  EXPECT_FALSE(Mix_PlayingMusic());
   EXPECT_EQ(std::count(Message.begin(), Message.end(), '\n'), 1) << Message;
-  EXPECT_NE(Message.find(GetParam().FileName), std::string::npos) << Message;
+  EXPECT_NE(Message.find(Case.FileName), std::string::npos) << Message;
+  if (Case.AudioOpen) {
+    ASSERT_TRUE(WaitForMixer([&] { return Probe.Frames() >= OutputRate / 2; }, 20));
+    EXPECT_EQ(Probe.FirstSoundFrame(), -1);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Tune, MediaPlayerFailureTest,
-                         ::testing::Values(FailureCase{"MissingFile", "missing.mid", true},
-                                           FailureCase{"AudioClosed", "tune.mid", false}),
+                         ::testing::Values(FailureCase{"MissingFile", "missing.mid", true, nullptr},
+                                           FailureCase{"NotMidi", "text.mid", true, nullptr},
+                                           FailureCase{"LastsNoTime", "empty.mid", true, nullptr},
+                                           FailureCase{"MissingSoundFont", "tune.mid", true,
+                                                       "missing.sf2"},
+                                           FailureCase{"AudioClosed", "tune.mid", false, nullptr}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL/SDL_mixer.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -9,12 +10,7 @@ namespace {
 // About half a second of output at the game's 1024-frame blocks.
 constexpr int SilenceBetweenBursts = 10;
 
-bool IsLoud(const Uint8* Stream, int Length) {
-  for (int i = 0; i < Length; ++i) {
-    if (std::abs(Stream[i] - 128) > 2) return true;
-  }
-  return false;
-}
+bool IsLoud(Uint8 Sample) { return std::abs(Sample - 128) > 2; }
 
 }  // namespace
 
@@ -24,9 +20,33 @@ MixerOutputProbe::MixerOutputProbe() : QuietBlocks(SilenceBetweenBursts) {
 
 MixerOutputProbe::~MixerOutputProbe() { Mix_SetPostMix(nullptr, nullptr); }
 
+double MixerOutputProbe::SecondsSinceSound() const {
+  const int64_t First = FirstSoundFrame();
+  return First < 0 ? 0 : static_cast<double>(Frames() - First) / OutputRate;
+}
+
+int64_t MixerOutputProbe::LongestSilence(int64_t From, int64_t To) const {
+  SDL_LockAudio();
+  int64_t Longest = 0;
+  int64_t Run = 0;
+  for (int64_t Frame = From; Frame < To; ++Frame) {
+    const auto Sample = static_cast<std::size_t>(Frame * 2);
+    Run = IsLoud(Heard.at(Sample)) || IsLoud(Heard.at(Sample + 1)) ? 0 : Run + 1;
+    Longest = std::max(Longest, Run);
+  }
+  SDL_UnlockAudio();
+  return Longest;
+}
+
 void MixerOutputProbe::Listen(void* Self, Uint8* Stream, int Length) {
   auto* Probe = static_cast<MixerOutputProbe*>(Self);
-  if (!IsLoud(Stream, Length)) {
+  const Uint8* Loud = std::find_if(Stream, Stream + Length, IsLoud);
+  if (Loud != Stream + Length && Probe->FirstSound.load() < 0) {
+    Probe->FirstSound = Probe->FrameCount.load() + (Loud - Stream) / 2;
+  }
+  Probe->Heard.insert(Probe->Heard.end(), Stream, Stream + Length);
+  Probe->FrameCount += Length / 2;
+  if (Loud == Stream + Length) {
     ++Probe->QuietBlocks;
     return;
   }

@@ -3,11 +3,17 @@
 #include <SDL/SDL.h>
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
+#include <vector>
 
-// Listens to what the mixer sends to the audio output (unsigned 8-bit samples,
-// as the game opens it) and counts the bursts of sound, each a run of loud
-// blocks after a stretch of silence. A tune that repeats gives one burst a pass.
+// Sample frames a second of the audio output, as the game opens it.
+constexpr int OutputRate = 22050;
+
+// Listens to what the mixer sends to the audio output (unsigned 8-bit stereo
+// samples, as the game opens it) and keeps it. Counts the bursts of sound, each
+// a run of loud blocks after a stretch of silence: a tune with a rest at its end
+// that repeats gives one burst a pass. Time is the output's own: the frames heard.
 class MixerOutputProbe {
  public:
   MixerOutputProbe();
@@ -16,12 +22,23 @@ class MixerOutputProbe {
   MixerOutputProbe& operator=(const MixerOutputProbe&) = delete;
 
   int Bursts() const { return BurstCount.load(); }
+  int64_t Frames() const { return FrameCount.load(); }
+  // The first frame with sound in it, or -1 while all has been quiet.
+  int64_t FirstSoundFrame() const { return FirstSound.load(); }
+  // Seconds heard since the first sound; 0 before it.
+  double SecondsSinceSound() const;
+  // The longest run of quiet frames among the frames From to To (excluded),
+  // which must have been heard.
+  int64_t LongestSilence(int64_t From, int64_t To) const;
 
  private:
   static void Listen(void* Self, Uint8* Stream, int Length);
 
   std::atomic<int> BurstCount{0};
-  int QuietBlocks;  // the audio thread's own
+  std::atomic<int64_t> FrameCount{0};
+  std::atomic<int64_t> FirstSound{-1};
+  int QuietBlocks;           // the audio thread's own
+  std::vector<Uint8> Heard;  // behind the audio lock
 };
 
 // The audio thread plays in real time: waits for Done up to Seconds, and tells

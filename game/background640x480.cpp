@@ -1,0 +1,43 @@
+#include "game/background640x480.h"
+
+#include <SDL/SDL.h>
+
+#include <string>
+
+#include "engine/sprite_engine.h"
+#include "game/game_data_dir.h"
+
+namespace {
+
+constexpr int32_t PlayAreaWidth = 320;
+constexpr int32_t PlayAreaHeight = 256;
+
+}  // namespace
+
+TSpriteSetup Tbackground640x480::Setup() {
+  TSpriteSetup Settings;
+  Settings.FileName = GameDataDir + "background_game.abk";
+  // One space: cell 0, the whole bank picture. (Not the literal " ": GCC 12 warns wrongly
+  // on that assignment here.)
+  Settings.Text = std::string(1, ' ');
+  Settings.Columns = 1;
+  Settings.CellWidth = 640;
+  Settings.CellHeight = 480;
+  Settings.Transparent = false;
+  Settings.X = 0;
+  Settings.Y = 0;
+  Settings.Z = 0;
+  return Settings;
+}
+
+Tbackground640x480::Tbackground640x480() : TSprite(Setup()) {}
+
+void Tbackground640x480::Move() {
+  Engine->SetClipArea(0, 0, Width, Height);
+  // The bank picture itself: the sprite's own picture has not been rendered yet.
+  SDL_UpperBlit(BankSurface.get(), nullptr, BackBuffer.get(), nullptr);
+  SDL_UpperBlit(BankSurface.get(), nullptr, Screen, nullptr);
+  // From now on the border stays as drawn: every restore and blit keeps to the play area.
+  Engine->SetClipArea(ScreenOffsetX, ScreenOffsetY, PlayAreaWidth, PlayAreaHeight);
+  Kill();
+}

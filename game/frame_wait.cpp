@@ -1,0 +1,31 @@
+#include "game/frame_wait.h"
+
+#include <SDL/SDL.h>
+
+#include <utility>
+
+uint32_t NextFrameTime = 0;
+
+namespace {
+
+constexpr uint32_t FramePeriod = 20;
+
+std::function<uint32_t()>& FrameClock() {
+  static std::function<uint32_t()> Clock;
+  return Clock;
+}
+
+}  // namespace
+
+uint32_t FrameWaitTime() {
+  const std::function<uint32_t()>& Clock = FrameClock();
+  const uint32_t Now = Clock ? Clock() : SDL_GetTicks();
+  // A plain unsigned comparison, kept as the game always had it: a deadline renewed just
+  // before SDL's count wraps lies past the wrap, looks reached, and is renewed at once.
+  if (NextFrameTime > Now) return NextFrameTime - Now;
+  // No catching up: after a long pass the next deadline still counts from now.
+  NextFrameTime = Now + FramePeriod;
+  return 0;
+}
+
+void SetFrameClock(std::function<uint32_t()> Clock) { FrameClock() = std::move(Clock); }

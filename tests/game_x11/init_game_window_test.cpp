@@ -1,0 +1,100 @@
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/sprite_engine.h"
+#include "game/descramble.h"
+#include "game/game_state.h"
+#include "game/init_game.h"
+#include "game/scrambled_texts.h"
+#include "game/settings.h"
+#include "tests/game_x11/game_window.h"
+#include "tests/support/child_process.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// The game's start-up on the test program's own X server: what the window manager sees.
+class InitGameWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
+    std::filesystem::create_directory(Folder.Path() / "gamedata");
+  }
+  void TearDown() override {
+    if (Engine) Engine->Shutdown();
+    BackBuffer.reset();
+    Screen = nullptr;
+    ScreenOffsetX = 0;
+    ScreenOffsetY = 0;
+    VideoFlags = 0;
+    BorderPending = true;
+    Settings = TSettings{};
+    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+    SDL_Quit();
+    InFolder.reset();
+  }
+
+  TempDir Folder;
+
+ private:
+  std::unique_ptr<ScopedChdir> InFolder;
+};
+
+// The window's name and hints as xprop reads them from the X server.
+std::string WindowProperties() {
+  const std::string Window = GameWindowId();
+  if (Window.empty()) return "no window: " + std::string(SDL_GetError());
+  return RunProcess({"xprop", "-id", Window, "WM_NAME", "WM_HINTS"}, std::chrono::seconds(10))
+      .Output;
+}
+
+void WriteIcon() {
+  SDL_Surface* Picture = SDL_CreateRGBSurface(0, 32, 32, 24, 0xFF, 0xFF00, 0xFF0000, 0);
+  ASSERT_NE(Picture, nullptr);
+  SDL_FillRect(Picture, nullptr, 0x3060C0);
+  ASSERT_EQ(SDL_SaveBMP(Picture, "icon.bmp"), 0);
+  SDL_FreeSurface(Picture);
+}
+
+TEST_F(InitGameWindowTest, WindowTakesTheIconCaptionAndInput) {
+  struct Row {
+    const char* Name;
+    uint8_t FullScreen;
+    bool IconFile;
+    bool IconSet;
+  };
+  const Row Rows[] = {
+      {"window with icon.bmp", 0, true, true},
+      {"window without icon.bmp", 0, false, false},
+      {"full screen", 1, true, false},
+  };
+  const std::string Caption = Descramble(DescrambleKey, WindowCaption);
+  for (const Row& R : Rows) {
+    std::filesystem::remove("icon.bmp");
+    if (R.IconFile) WriteIcon();
+    WriteFileBytes(SettingsFileName, std::string{static_cast<char>(R.FullScreen), 16, 1});
+    InitGame();
+    ASSERT_NE(Engine, nullptr) << R.Name;
+    const std::string Properties = WindowProperties();
+    EXPECT_NE(Properties.find("WM_NAME(STRING) = \"" + Caption + "\""), std::string::npos)
+        << R.Name << ":\n"
+        << Properties;
+    EXPECT_EQ(Properties.find("bitmap id # to use for icon") != std::string::npos, R.IconSet)
+        << R.Name << ":\n"
+        << Properties;
+    EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_ON) << R.Name;
+    TearDown();
+    SetUp();
+  }
+}
+
+}  // namespace
