@@ -3,7 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <memory>
-#include <regex>
+#include <string_view>
 
 ::testing::AssertionResult EndsWithin(ChildProcess& Program, std::chrono::milliseconds Limit) {
   const auto Deadline = std::chrono::steady_clock::now() + Limit;
@@ -16,16 +16,23 @@
 }
 
 std::string ExactTitle(const std::string& Title) {
-  static const std::regex Special(R"([.^$|()\[\]{}*+?\\])");
-  return "^" + std::regex_replace(Title, Special, R"(\$&)") + "$";
+  std::string Pattern = "^";
+  for (const char C : Title) {
+    if (std::string_view(".^$|()[]{}*+?\\").find(C) != std::string_view::npos) Pattern += '\\';
+    Pattern += C;
+  }
+  return Pattern + "$";
 }
 
+// xdotool writes "  Geometry: 320x256" on a line of its own.
 std::string WindowSize(XWindowId Window) {
   std::string Output;
   if (!RunXdotool({"getwindowgeometry", std::to_string(Window)}, {}, &Output)) return "";
-  static const std::regex Geometry(R"(Geometry: (\d+x\d+))");
-  std::smatch Found;
-  return std::regex_search(Output, Found, Geometry) ? Found[1].str() : "";
+  constexpr std::string_view Label = "Geometry: ";
+  const size_t Start = Output.find(Label);
+  if (Start == std::string::npos) return "";
+  const std::string Size = Output.substr(Start + Label.size());
+  return Size.substr(0, Size.find('\n'));
 }
 
 ::testing::AssertionResult ClickCloseBox(XWindowId Window) {
