@@ -31,10 +31,10 @@ constexpr int8_t StandLeft = 3;
 
 // The rise and the fall of a jump, one pixel a frame each.
 constexpr int8_t JumpHalf = 46;
-// Below the play area: the fall ends here.
+// Below the play area: the fall ends past it.
 constexpr double FallEnd = 290;
 constexpr int32_t FramesPerPoint = 50;
-// Frames the cabin stands at another floor before the player steps out.
+// The player steps out in the frame after this many at another floor's stop.
 constexpr int32_t StepOutWait = 20;
 // The cabin's x when the player stands inside it.
 constexpr double CabinBoardingX = 112;

@@ -18,6 +18,7 @@
 
 #include "engine/sprite_engine.h"
 #include "game/building.h"
+#include "game/game_loop.h"
 #include "game/game_state.h"
 #include "game/level_file.h"
 #include "game/player_sprite.h"
@@ -181,6 +182,12 @@ TEST_F(LevelFileMessageTest,
     } else {
       EXPECT_EQ(Screen->w, 320);
     }
+
+    // The next pass shows the introduction.
+    MainLoopPass();
+    ASSERT_EQ(Engine->Count, 1);
+    EXPECT_STREQ(Engine->List->GetSprite(0)->ClassName(), "TIntro");
+    EXPECT_EQ(GameState, gsRunning);
 
     ASSERT_NE(User, nullptr);
     const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
