@@ -22,7 +22,7 @@ std::string LevelFileProblem(const TLevelFile& Level, const std::string& FileNam
 }
 
 void ReportLevelFileProblem(const std::string& Problem) {
-  std::fprintf(stderr, "Snorl Wumple: %s\n", Problem.c_str());
+  std::fprintf(stderr, "snorl-wumple: %s\n", Problem.c_str());
   // A grabbed keyboard and pointer, or a full screen over it, would keep the
   // user from ever closing the box.
   LeaveFullScreen();

@@ -11,6 +11,10 @@
 
 namespace {
 
+// The play area centred on the full screen.
+constexpr int32_t FullScreenOffsetX = (640 - 320) / 2;
+constexpr int32_t FullScreenOffsetY = (480 - 256) / 2;
+
 // The game never draws to a missing screen.
 void SetVideoMode(int Width, int Height, int Depth, Uint32 Flags) {
   Screen = SDL_SetVideoMode(Width, Height, Depth, Flags);
@@ -32,8 +36,8 @@ void SetGameVideoMode() {
     ScreenOffsetY = 0;
     SetVideoMode(320, 256, Settings.ColorDepth, 0);
   } else {
-    ScreenOffsetX = 160;
-    ScreenOffsetY = 112;
+    ScreenOffsetX = FullScreenOffsetX;
+    ScreenOffsetY = FullScreenOffsetY;
     SetVideoMode(640, 480, Settings.ColorDepth, VideoFlags);
   }
 }

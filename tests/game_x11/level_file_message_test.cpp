@@ -162,7 +162,7 @@ TEST_F(LevelFileMessageTest,
     EXPECT_EQ(WhileShown.Width, 320);
     EXPECT_FALSE(WhileShown.FullScreen);
     EXPECT_EQ(WhileShown.Grab, SDL_GRAB_OFF);
-    EXPECT_EQ(Written, std::string("Snorl Wumple: ") + R.Text + "\n");
+    EXPECT_EQ(Written, std::string("snorl-wumple: ") + R.Text + "\n");
     EXPECT_EQ(GameState, gsIntro);
     EXPECT_EQ(Engine->Count, 0);
     EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_ON);
