@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "engine/sprite_engine.h"
+#include "game/building.h"
 #include "game/frame_wait.h"
 #include "game/game_state.h"
 #include "game/intro_screen.h"
@@ -31,8 +32,10 @@ void RunStateHandler() {
       ShowIntroScreen();
       break;
     case gsNewGame:
+      StartNewGame();
+      break;
     case gsBuildLevel:
-      // No handler yet: the building is not part of the game so far.
+      BuildLevel();
       break;
     case gsRunning:
       Engine->Update();

@@ -16,17 +16,10 @@
 #include "game/quit_game.h"
 #include "game/random.h"
 #include "game/scrambled_texts.h"
+#include "game/screen_handover.h"
 #include "game/settings.h"
 
 namespace {
-
-constexpr int WindowWidth = 320;
-constexpr int WindowHeight = 256;
-constexpr int FullScreenWidth = 640;
-constexpr int FullScreenHeight = 480;
-// The play area centred on the full screen.
-constexpr int32_t FullScreenOffsetX = (FullScreenWidth - WindowWidth) / 2;
-constexpr int32_t FullScreenOffsetY = (FullScreenHeight - WindowHeight) / 2;
 
 constexpr int8_t SoundVolume = 63;
 
@@ -48,33 +41,6 @@ void SetWindowIcon() {
   if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
 }
 
-std::string VideoModeText(int Width, int Height, int Depth) {
-  return std::to_string(Width) + "x" + std::to_string(Height) + " at " + std::to_string(Depth) +
-         " bits per pixel";
-}
-
-void SetVideoMode() {
-  const int Depth = Settings.ColorDepth;
-  int Width = WindowWidth;
-  int Height = WindowHeight;
-  if (VideoFlags == 0) {
-    ScreenOffsetX = 0;
-    Screen = SDL_SetVideoMode(Width, Height, Depth, 0);
-    BorderPending = false;
-  } else {
-    Width = FullScreenWidth;
-    Height = FullScreenHeight;
-    ScreenOffsetX = FullScreenOffsetX;
-    ScreenOffsetY = FullScreenOffsetY;
-    Screen = SDL_SetVideoMode(Width, Height, Depth, SDL_FULLSCREEN);
-    BorderPending = true;
-  }
-  if (!Screen) {
-    FatalError("cannot set the video mode " + VideoModeText(Width, Height, Depth) + ": " +
-               SDL_GetError());
-  }
-}
-
 }  // namespace
 
 void InitGame() {
@@ -91,7 +57,9 @@ void InitGame() {
     // Before the video mode: the window takes its icon when it is made.
     SetWindowIcon();
   }
-  SetVideoMode();
+  SetGameVideoMode();
+  // Only the full screen still needs its frame, which the logo screen draws.
+  BorderPending = VideoFlags != 0;
   SDL_WM_GrabInput(SDL_GRAB_ON);
   SDL_WM_SetCaption(Descramble(DescrambleKey, WindowCaption).c_str(), nullptr);
   try {

@@ -31,7 +31,11 @@ class TFormWindow : public Fl_Double_Window {
   void hide() override {
     // A destroyed window hears nothing of the focus it loses.
     Form.IsActive = false;
+    const bool Shown = shown();
     Fl_Double_Window::hide();
+    // Gone from the desktop at once, also when no event loop runs after it (the game runs
+    // inside the click handler that hides the dialog).
+    if (Shown) XFlush(fl_display);
   }
 
   // Follows the X focus of every form's window. Focus moving inside a window, following the

@@ -120,11 +120,11 @@ TEST(Form, HideTakesTheWindowOffTheScreenAndShowBringsItBackActive) {
   ASSERT_TRUE(RunUntil([&] { return Activations == 1; }));
   EXPECT_TRUE(Form.Visible());
 
+  // Without a turn of the event loop after it.
   Form.Hide();
-  XSync(fl_display, False);
   EXPECT_FALSE(Form.Visible());
   EXPECT_FALSE(Form.Active());
-  EXPECT_FALSE(WindowShown("^Form Test Hide$", FltkStep));
+  EXPECT_FALSE(WindowShown("^Form Test Hide$"));
 
   Form.Show();
   EXPECT_NE(WaitForWindow("^Form Test Hide$", FltkStep), 0u);

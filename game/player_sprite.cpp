@@ -1,0 +1,264 @@
+#include "game/player_sprite.h"
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/sprite_engine.h"
+#include "engine/zero_pad.h"
+#include "game/background640x480.h"
+#include "game/building_globals.h"
+#include "game/door_programs.h"
+#include "game/game_data_dir.h"
+#include "game/game_state.h"
+#include "game/hi_score.h"
+#include "game/porta.h"
+#include "game/screen_handover.h"
+
+Uint8* Keys = nullptr;
+
+namespace {
+
+constexpr int8_t DeadSound = 0;
+constexpr int8_t EndSound = 1;
+constexpr int8_t DoorSound = 2;
+constexpr int8_t StepSound = 3;
+
+constexpr int8_t WalkRight = 0;
+constexpr int8_t WalkLeft = 1;
+constexpr int8_t StandRight = 2;
+constexpr int8_t StandLeft = 3;
+
+// The rise and the fall of a jump, one pixel a frame each.
+constexpr int8_t JumpHalf = 46;
+// Below the play area: the fall ends past it.
+constexpr double FallEnd = 290;
+constexpr int32_t FramesPerPoint = 50;
+// The player steps out in the frame after this many at another floor's stop.
+constexpr int32_t StepOutWait = 20;
+// The cabin's x when the player stands inside it.
+constexpr double CabinBoardingX = 112;
+
+bool Down(SDLKey Key) { return Keys[Key] == 1; }
+
+bool OnAFloor(double Y) { return Y == 46 || Y == 126 || Y == 206; }
+
+bool AtACabinStop(double Y) { return Y == 16 || Y == 96 || Y == 176; }
+
+// The floor of a contact at Y: N x 80 + 46, with N = (Y - 16) / 80 rounded to the
+// nearest whole number and a half to the even one (the default rounding mode),
+// so a player hit in a jump comes back on the floor it jumped from.
+double FloorBelow(double Y) { return std::nearbyint((Y - 16) / 80) * 80 + 46; }
+
+}  // namespace
+
+TSpriteSetup TPlayerSprite::Setup(double PlayerX, double PlayerY) {
+  TSpriteSetup Settings;
+  Settings.FileName = GameDataDir + "Snorl_wumple.abk";
+  Settings.Text = " ";
+  Settings.Columns = 0;
+  Settings.CellWidth = 32;
+  Settings.CellHeight = 34;
+  Settings.Transparent = true;
+  Settings.X = PlayerX;
+  Settings.Y = PlayerY;
+  Settings.Z = 50;
+  // Every new player, a successor included, starts out of the elevator.
+  InLift = false;
+  return Settings;
+}
+
+TPlayerSprite::TPlayerSprite(double PlayerX, double PlayerY) : TSprite(Setup(PlayerX, PlayerY)) {
+  Frame = 0;
+  FrameTick = 0;
+  AnimIndex = WalkRight;
+  FrameDelay = 5;
+  // Each walk chains to the standing picture of its direction and back, once
+  // the ride switches their loops.
+  TAnim& Right = Anims[WalkRight];
+  Right.Frames[0] = " ";
+  Right.Frames[1] = "0";
+  Right.Frames[2] = "1";
+  Right.Frames[3] = "2";
+  Right.LastFrame = 3;
+  Right.Loop = true;
+  Right.LoopFrame = 0;
+  Right.Chain = true;
+  Right.NextAnim = StandRight;
+  TAnim& Left = Anims[WalkLeft];
+  Left.Frames[0] = "6";
+  Left.Frames[1] = "5";
+  Left.Frames[2] = "4";
+  Left.Frames[3] = "3";
+  Left.LastFrame = 3;
+  Left.Loop = true;
+  Left.LoopFrame = 0;
+  Left.Chain = true;
+  Left.NextAnim = StandLeft;
+  TAnim& StandingRight = Anims[StandRight];
+  StandingRight.Frames[0] = "2";
+  StandingRight.LastFrame = 0;
+  StandingRight.Loop = true;
+  StandingRight.LoopFrame = 0;
+  StandingRight.Chain = true;
+  StandingRight.NextAnim = WalkRight;
+  TAnim& StandingLeft = Anims[StandLeft];
+  StandingLeft.Frames[0] = "3";
+  StandingLeft.LastFrame = 0;
+  StandingLeft.Loop = true;
+  StandingLeft.LoopFrame = 0;
+  StandingLeft.Chain = true;
+  StandingLeft.NextAnim = WalkLeft;
+}
+
+void TPlayerSprite::Move() {
+  Keys = SDL_GetKeyState(nullptr);
+  // A 32-bit count that wraps, as the game's counters do.
+  Tick = static_cast<int32_t>(static_cast<uint32_t>(Tick) + 1);
+  if (Tick % FramesPerPoint == 0) ++Score;
+  if (Dying) {
+    Fall();
+  } else if (InLift) {
+    Ride();
+  } else {
+    Walk();
+  }
+  TSprite::Move();
+  if (Frame == 3 && FrameTick == 0 && !Dying && !Jumping && !InLift) Engine->PlaySound(StepSound);
+}
+
+void TPlayerSprite::Fall() {
+  Z = 99;
+  Y = Y + 2;
+  if (Y <= FallEnd) return;
+  Lives = Lives - 1;
+  if (Lives == 0) {
+    if (Score > HiScore) HiScore = Score;
+    // Saved even when not beaten; a failed save leaves the score in memory.
+    SaveHiScore();
+    GameState = gsIntro;
+    Engine->PlaySound(EndSound);
+  } else {
+    // Appended, so it is moved and drawn in this same frame.
+    auto Successor = std::make_unique<TPlayerSprite>(X, RespawnY);
+    Engine->AddSprite(std::move(Successor), ZeroPad(Engine->Count, 2) + "PlayerSprite");
+  }
+  Kill();
+}
+
+void TPlayerSprite::Ride() {
+  // The walk runs to the end of its cycle and rests on the standing picture.
+  Anims[WalkRight].Loop = false;
+  Anims[WalkLeft].Loop = false;
+  Anims[StandRight].Loop = true;
+  Anims[StandLeft].Loop = true;
+  Y = LiftY + 30;
+  Z = 25;
+  if (!AtACabinStop(LiftY) || LiftY == EntryLiftY) return;
+  ++ExitWait;
+  if (ExitWait > StepOutWait) {
+    ExitWait = 0;
+    Anims[WalkRight].Loop = true;
+    Anims[WalkLeft].Loop = true;
+    Anims[StandRight].Loop = false;
+    Anims[StandLeft].Loop = false;
+    InLift = false;
+    Z = 50;
+  }
+}
+
+void TPlayerSprite::Walk() {
+  if (Down(SDLK_UP) && !Jumping) Jumping = true;
+  // Frame is kept: a turn shows the other walk at the same step.
+  if (Down(SDLK_LEFT)) {
+    Direction = -1;
+    AnimIndex = WalkLeft;
+  }
+  if (Down(SDLK_RIGHT)) {
+    Direction = 1;
+    AnimIndex = WalkRight;
+  }
+  Step();
+  Jump();
+  if (Down(SDLK_SPACE)) UseSpaceBar();
+  MeetEnemies();
+}
+
+void TPlayerSprite::Step() {
+  // Outside the band from play-area x 128 to 160 the player walks; inside it the
+  // building scrolls under it. Deliberately, the scroll runs one pixel past
+  // either end of the band, to 1 or -513, for one frame; the step after it sets
+  // ScrollX back and moves the player on, with its building x kept.
+  if (X + CellWidth < 160 + ScrollX || X > 640 + ScrollX) {
+    X = X + Direction;
+    if (X + CellWidth < 160 + ScrollX) ScrollX = 0;
+    if (X > 640 + ScrollX) ScrollX = -512;
+    if (X <= 0) X = 0;
+    if (X >= 288) X = 288;
+  } else {
+    ScrollX = ScrollX - Direction;
+  }
+}
+
+void TPlayerSprite::Jump() {
+  if (!Jumping) return;
+  ++JumpTick;
+  if (JumpTick > JumpHalf) {
+    Y = Y + 1;
+  } else {
+    Y = Y - 1;
+  }
+  if (JumpTick >= 2 * JumpHalf) {
+    Jumping = false;
+    JumpTick = 0;
+  }
+}
+
+void TPlayerSprite::UseSpaceBar() {
+  int32_t Index = 0;
+  // Boarding leaves the key down: the door test below still sees it.
+  if (Collide("TAscensore", true, Index)) {
+    const TSprite* Cabin = Engine->List->GetSprite(Index);
+    if (AtACabinStop(Cabin->Y) && Cabin->X == CabinBoardingX && OnAFloor(Y)) {
+      InLift = true;
+      EntryLiftY = Cabin->Y;
+    }
+  }
+  if (Collide("TPorta", false, Index)) {
+    // Found by its class name, so a TPorta.
+    auto* Door = static_cast<TPorta*>(Engine->List->GetSprite(Index));
+    if (Door->X == X && OnAFloor(Y)) {
+      // Released until pressed again: the next door is not opened on the same press.
+      Keys[SDLK_SPACE] = 0;
+      if (!Door->Opened) OpenDoor(*Door);
+    }
+  }
+}
+
+void TPlayerSprite::OpenDoor(TPorta& Door) {
+  Engine->PlaySound(DoorSound);
+  Door.Opened = true;
+  DoorsLeft = static_cast<int8_t>(DoorsLeft - 1);
+  // The rest of the sequence and of the frame still runs; the next pass builds.
+  if (DoorsLeft == 0) GameState = gsBuildLevel;
+  LeaveFullScreen();
+  // Whatever the program's fate, the door counts as opened.
+  ExecAndWait(Door.Command, 1);
+  SetGameVideoMode();
+  if (VideoFlags != 0) {
+    // Moved in this same frame: it draws the border on the new screen.
+    auto Border = std::make_unique<Tbackground640x480>();
+    const std::string BorderID = ZeroPad(Engine->NextSerial, 4) + "bg";
+    Engine->AddSprite(std::move(Border), BorderID);
+  }
+  Engine->PlaySound(EndSound);
+}
+
+void TPlayerSprite::MeetEnemies() {
+  int32_t Index = 0;
+  if (!Collide("TEnemySprite", true, Index)) return;
+  // The fall begins in the next frame.
+  Dying = true;
+  Engine->PlaySound(DeadSound);
+  RespawnY = FloorBelow(Y);
+}

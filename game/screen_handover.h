@@ -1,0 +1,15 @@
+#pragma once
+
+// The game's screen gives way while another program's windows must be seen and
+// reached on the desktop (a door's program, a message box), and comes back
+// after. A mode that cannot be set ends the game with a message naming the mode
+// and SDL's reason.
+
+// In full screen: leaves it for a 320 by 256 window at 16 bits per pixel,
+// whatever the colour setting. In a window: nothing.
+void LeaveFullScreen();
+
+// Sets the game's own video mode anew, even when it was never left: the window
+// with the play area at (0, 0), or the full screen with it at (160, 112). The
+// full-screen frame is then still to be drawn.
+void SetGameVideoMode();

@@ -1,0 +1,157 @@
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/music.h"
+#include "engine/sprite_engine.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+#include "game/hi_score.h"
+#include "game/init_game.h"
+#include "game/level_file.h"
+#include "game/settings.h"
+#include "platform/tick_count.h"
+#include "tests/game/player_fixtures.h"
+#include "tests/support/door_recorder.h"
+#include "tests/support/temp_dir.h"
+#include "tests/support/wave_file.h"
+
+namespace {
+
+constexpr int DoorLines = 20;
+// Far more passes than a game of five lives can take.
+constexpr int PassLimit = 200000;
+
+// The program's folder as the build leaves it, with fixture pictures and sounds,
+// the settings of a 65536-colour window without music, and a level file of door
+// programs that record themselves.
+void WriteProgramFolder() {
+  std::filesystem::create_directory("gamedata");
+  WriteBuildingBanks();
+  WriteLogoBanks();
+  for (const char* Sound :
+       {"dead.wav", "end_game.wav", "open_door.wav", "step.wav", "lift.wav", "lightning.wav"}) {
+    WriteWaveFile(std::string("gamedata/") + Sound, 1);
+  }
+  WriteFileBytes(SettingsFileName, std::string{0, 16, 0});
+  std::string Level;
+  for (int k = 0; k < DoorLines; ++k)
+    Level += "\"" + DoorRecorder + "\" door-" + std::to_string(k) + "\n";
+  WriteFileBytes(LevelFileName, Level);
+}
+
+std::string ClassOfOnlySprite() {
+  return Engine->Count == 1 ? Engine->List->GetSprite(0)->ClassName() : "";
+}
+
+bool PlayerInPlay() {
+  for (int32_t i = 0; i < Engine->Count; ++i) {
+    if (std::string(Engine->List->GetSprite(i)->ClassName()) == "TPlayerSprite") return true;
+  }
+  return false;
+}
+
+std::vector<std::string> LinesOf(const std::string& Text) {
+  std::vector<std::string> Lines;
+  std::istringstream In(Text);
+  for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+  return Lines;
+}
+
+TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
+  TempDir Folder;
+  ScopedChdir InFolder(Folder.Path());
+  WriteProgramFolder();
+  const std::string Log = Folder.File("recorder.log");
+  setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
+  // One tick count all along: the shuffles and the enemies' directions come out
+  // the same every run.
+  SetTickSource([] { return 31337u; });
+  MusicEnabled = 0;
+  Settings = TSettings{0, 16, 0};
+
+  InitGame();
+  ASSERT_NE(Engine, nullptr);
+  Uint8* Keys = SDL_GetKeyState(nullptr);
+
+  std::vector<TGameState> States = {GameState};
+  int Pass = 0;
+  int GamePasses = 0;  // passes with a player in play
+  int DoorsOpened = 0;
+  int Buildings = 0;
+  bool GameOver = false;
+  while (!GameOver && Pass < PassLimit) {
+    // The script: on the introduction screen, the space bar; in the building,
+    // the space bar at every pass, the right arrow for 700 passes and then the
+    // left for 700, and a jump now and then.
+    const bool Playing = GameState == gsRunning && PlayerInPlay();
+    if (GameState == gsRunning && ClassOfOnlySprite() == "TIntro") {
+      Keys[SDLK_SPACE] = 1;
+    }
+    if (Playing) {
+      Keys[SDLK_SPACE] = 1;
+      const bool Right = GamePasses / 700 % 2 == 0;
+      Keys[SDLK_RIGHT] = Right;
+      Keys[SDLK_LEFT] = !Right;
+      Keys[SDLK_UP] = GamePasses % 333 == 100;
+      ++GamePasses;
+    }
+    const TGameState Before = GameState;
+    const int8_t DoorsBefore = DoorsLeft;
+    MainLoopPass();
+    ++Pass;
+    if (Before == gsRunning && DoorsLeft < DoorsBefore) DoorsOpened += DoorsBefore - DoorsLeft;
+    if (Before == gsNewGame || Before == gsBuildLevel) ++Buildings;
+    if (GameState != States.back()) States.push_back(GameState);
+    GameOver = Before == gsRunning && GameState == gsIntro && Buildings > 0;
+  }
+  ASSERT_TRUE(GameOver) << "after " << Pass << " passes";
+  ReleaseAllKeys();
+  const uint32_t FinalScore = Score;
+  MainLoopPass();  // the introduction screen again
+  States.push_back(GameState);
+
+  EXPECT_EQ(ClassOfOnlySprite(), "TIntro");
+  EXPECT_EQ(Lives, 0);
+  EXPECT_GT(FinalScore, 0u);
+  EXPECT_EQ(HiScore, FinalScore);
+  EXPECT_EQ(
+      ReadFileBytes(HiScoreFileName),
+      std::string({static_cast<char>(FinalScore), static_cast<char>(FinalScore >> 8),
+                   static_cast<char>(FinalScore >> 16), static_cast<char>(FinalScore >> 24)}));
+  // Logo, introduction, a new game and its buildings, the introduction again.
+  ASSERT_GE(States.size(), 6u);
+  EXPECT_EQ(std::vector<TGameState>(States.begin(), States.begin() + 5),
+            (std::vector<TGameState>{gsLogo, gsRunning, gsIntro, gsRunning, gsNewGame}));
+  EXPECT_EQ(States.back(), gsRunning);
+  EXPECT_EQ(States[States.size() - 2], gsIntro);
+
+  // Every door opened ran its program once, and each program was a door's own.
+  EXPECT_GT(DoorsOpened, 0);
+  const std::vector<std::string> Runs =
+      LinesOf(std::filesystem::exists(Log) ? ReadFileBytes(Log) : std::string());
+  EXPECT_EQ(static_cast<int>(Runs.size()), DoorsOpened);
+  std::set<std::string> Expected;
+  for (int k = 0; k < DoorLines; ++k) {
+    Expected.insert(RecordedLine("\"" + DoorRecorder + "\" \"door-" + std::to_string(k) + "\"",
+                                 std::filesystem::current_path().string()));
+  }
+  for (const std::string& Run : Runs) EXPECT_EQ(Expected.count(Run + "\n"), 1u) << Run;
+
+  unsetenv("DOOR_RECORDER_LOG");
+  SetTickSource({});
+  Engine->Shutdown();
+  BackBuffer.reset();
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+  SDL_Quit();
+}
+
+}  // namespace

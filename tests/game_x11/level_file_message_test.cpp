@@ -1,0 +1,203 @@
+#include <SDL/SDL.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+// After gtest, whose names Xlib's macros would replace.
+#include <FL/Fl.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Window.H>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/sprite_engine.h"
+#include "game/building.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+#include "game/level_file.h"
+#include "game/player_sprite.h"
+#include "platform/lcl_application.h"
+#include "tests/game/player_fixtures.h"
+#include "tests/support/child_process.h"
+
+namespace {
+
+// What the game writes on standard error meanwhile, kept in a file.
+class StandardErrorCapture {
+ public:
+  explicit StandardErrorCapture(std::string FilePath) : Path(std::move(FilePath)) {
+    std::fflush(stderr);
+    Saved = dup(2);
+    const int File = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    dup2(File, 2);
+    close(File);
+  }
+  ~StandardErrorCapture() { Release(); }
+
+  std::string Release() {
+    if (Saved >= 0) {
+      std::fflush(stderr);
+      dup2(Saved, 2);
+      close(Saved);
+      Saved = -1;
+    }
+    return ReadFileBytes(Path);
+  }
+
+ private:
+  std::string Path;
+  int Saved = -1;
+};
+
+// What the screen was while the message box waited for the user.
+struct TWhileShown {
+  bool TextShown = false;
+  int Width = 0;
+  bool FullScreen = true;
+  SDL_GrabMode Grab = SDL_GRAB_ON;
+};
+TWhileShown WhileShown;
+std::string ExpectedText;
+std::unique_ptr<ChildProcess> User;
+
+bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
+  if (Widget.label() && Label == Widget.label()) return true;
+  Fl_Group* Group = Widget.as_group();
+  for (int I = 0; Group && I < Group->children(); ++I) {
+    if (HoldsLabel(*Group->child(I), Label)) return true;
+  }
+  return false;
+}
+
+void LookAtTheScreen(void*) {
+  for (Fl_Window* Window = Fl::first_window(); Window; Window = Fl::next_window(Window)) {
+    if (HoldsLabel(*Window, ExpectedText)) WhileShown.TextShown = true;
+  }
+  if (!WhileShown.TextShown) {
+    Fl::repeat_timeout(0.02, LookAtTheScreen);
+    return;
+  }
+  const SDL_Surface* Shown = SDL_GetVideoSurface();
+  WhileShown.Width = Shown->w;
+  WhileShown.FullScreen = (Shown->flags & SDL_FULLSCREEN) != 0;
+  WhileShown.Grab = SDL_WM_GrabInput(SDL_GRAB_QUERY);
+  // The user finds the box by its caption, gives it the focus and presses Escape.
+  // Not sooner: xdotool's search trips over windows that go while it looks, as
+  // the game's do when it leaves full screen.
+  User = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name",
+                               "^Snorl Wumple$", "windowfocus", "--sync", "%1", "key", "Escape"});
+}
+
+// Closes the box if the user's side never does, so that the test ends.
+void GiveUp(void*) {
+  ADD_FAILURE() << "the message box was not closed by the user";
+  if (Fl::modal()) Fl::modal()->hide();
+}
+
+// The game's window, input grabbed, on the test's X server.
+class LevelFileMessageTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PlayerTest::SetUp();
+    Application.Title = "Snorl Wumple";
+    SDL_WM_GrabInput(SDL_GRAB_ON);
+  }
+  void TearDown() override {
+    SDL_WM_GrabInput(SDL_GRAB_OFF);
+    PlayerTest::TearDown();
+  }
+};
+
+TEST_F(LevelFileMessageTest,
+       ALevelFileThatCannotBeBuiltFromIsToldAndTheGameGoesBackToTheIntroduction) {
+  struct Row {
+    const char* Name;
+    bool FullScreen;
+    std::string Lines;  // the file's bytes
+    bool Folder;        // a folder stands where the file should be
+    bool Missing;
+    const char* Text;
+  };
+  const Row Rows[] = {
+      {"missing", false, "", false, true, "snorl.dat: No such file or directory"},
+      {"a folder", false, "", true, false, "snorl.dat: Is a directory"},
+      {"17 lines", false, std::string(17, '\n'), false, false,
+       "snorl.dat holds 17 lines; a building needs 18"},
+      {"17 lines, full screen", true, std::string(17, '\n'), false, false,
+       "snorl.dat holds 17 lines; a building needs 18"},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    std::filesystem::remove_all(LevelFileName);
+    if (R.Folder) std::filesystem::create_directory(LevelFileName);
+    if (!R.Folder && !R.Missing) WriteFileBytes(LevelFileName, R.Lines);
+    if (R.FullScreen) {
+      OpenGameFullScreen(16);
+      SDL_WM_GrabInput(SDL_GRAB_ON);
+    }
+    // The screen the game comes from, whose sprites must all go.
+    AddPlayer(0, 126);
+    GameState = gsBuildLevel;
+    DoorsLeft = 0;
+    WhileShown = {};
+    ExpectedText = R.Text;
+
+    Fl::add_timeout(0.0, LookAtTheScreen);
+    Fl::add_timeout(10.0, GiveUp);
+    StandardErrorCapture Errors(Folder.File("stderr.txt"));
+    BuildLevel();
+    const std::string Written = Errors.Release();
+    Fl::remove_timeout(GiveUp);
+    Fl::remove_timeout(LookAtTheScreen);
+
+    EXPECT_TRUE(WhileShown.TextShown);
+    EXPECT_EQ(WhileShown.Width, 320);
+    EXPECT_FALSE(WhileShown.FullScreen);
+    EXPECT_EQ(WhileShown.Grab, SDL_GRAB_OFF);
+    EXPECT_EQ(Written, std::string("snorl-wumple: ") + R.Text + "\n");
+    EXPECT_EQ(GameState, gsIntro);
+    EXPECT_EQ(Engine->Count, 0);
+    EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_ON);
+    ASSERT_EQ(Screen, SDL_GetVideoSurface());
+    if (R.FullScreen) {
+      EXPECT_EQ(Screen->w, 640);
+      EXPECT_NE(Screen->flags & SDL_FULLSCREEN, 0u);
+      EXPECT_EQ(ScreenOffsetX, 160);
+      EXPECT_EQ(ScreenOffsetY, 112);
+      EXPECT_EQ(PixelRgb(Screen, 10, 10), AsShown(Screen, BorderColour));
+      SDL_Rect Clip;
+      SDL_GetClipRect(Screen, &Clip);
+      EXPECT_EQ(Clip.x, 160);
+      EXPECT_EQ(Clip.y, 112);
+      EXPECT_EQ(Clip.w, 320);
+      EXPECT_EQ(Clip.h, 256);
+    } else {
+      EXPECT_EQ(Screen->w, 320);
+    }
+
+    // The next pass shows the introduction.
+    MainLoopPass();
+    ASSERT_EQ(Engine->Count, 1);
+    EXPECT_STREQ(Engine->List->GetSprite(0)->ClassName(), "TIntro");
+    EXPECT_EQ(GameState, gsRunning);
+
+    ASSERT_NE(User, nullptr);
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!User->Poll(std::chrono::milliseconds(10)) &&
+           std::chrono::steady_clock::now() < Deadline) {
+    }
+    ASSERT_TRUE(User->Finished());
+    EXPECT_EQ(User->ExitCode(), 0);
+    User.reset();
+  }
+}
+
+}  // namespace

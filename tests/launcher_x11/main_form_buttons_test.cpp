@@ -1,0 +1,141 @@
+#include <SDL/SDL.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "launcher/main_form.h"
+#include "tests/launcher_x11/main_form_fixture.h"
+#include "tests/support/child_process.h"
+#include "tests/support/door_recorder.h"
+
+using namespace std::string_literals;
+
+namespace {
+
+// The user's side of a message box: finds it by the program's title, as a window of its own,
+// and closes it with Escape.
+class MessageBoxCloser {
+ public:
+  MessageBoxCloser()
+      : User({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Snorl Wumple$",
+              "windowfocus", "--sync", "%1", "key", "Escape"}) {}
+
+  // Whether the user found the box and closed it.
+  ::testing::AssertionResult Closed() {
+    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!User.Poll(std::chrono::milliseconds(10))) {
+      if (std::chrono::steady_clock::now() >= Deadline) {
+        return ::testing::AssertionFailure() << "no message box titled \"Snorl Wumple\"";
+      }
+      FltkStep();
+    }
+    if (User.ExitCode() != 0) return ::testing::AssertionFailure() << "xdotool failed";
+    return ::testing::AssertionSuccess();
+  }
+
+ private:
+  ChildProcess User;
+};
+
+}  // namespace
+
+TEST_F(MainFormTest, StartThatCannotSaveTheSettingsSaysSoAndLeavesTheDialogUsable) {
+  // A folder where the file should be: no save can replace it, whoever runs the test.
+  std::filesystem::create_directory(SettingsFileName);
+  ASSERT_NO_FATAL_FAILURE(ShowForm());
+  ASSERT_TRUE(ClickOn(ItemButton(*Form->RadioGroup1, 1)));
+  ASSERT_TRUE(ClickOn(ItemButton(*Form->RadioGroup3, 1)));
+  ASSERT_TRUE(RunUntil([this] { return Choices() == std::vector<int>{1, 0, 1}; }));
+
+  MessageWatch Messages;
+  MessageBoxCloser User;
+  ASSERT_TRUE(ClickOn(Form->btnStart->Widget()));
+  ASSERT_TRUE(RunUntil([&] { return !Messages.Boxes().empty(); }));
+  ASSERT_TRUE(User.Closed());
+  EXPECT_TRUE(Messages.ShowedOne("Snorl Wumple", "Unable to create file \"setting.dat\""));
+
+  // The choices were taken, the game was not started.
+  EXPECT_EQ(Settings.FullScreen, 0);
+  EXPECT_EQ(Settings.ColorDepth, 8);
+  EXPECT_EQ(Settings.MusicOn, 0);
+  EXPECT_EQ(MusicEnabled, 0);
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+  EXPECT_TRUE(std::filesystem::is_directory(SettingsFileName));
+
+  EXPECT_TRUE(Form->Visible());
+  EXPECT_TRUE(Form->Enabled());
+  for (const TControl* Control : {static_cast<const TControl*>(Form->RadioGroup1.get()),
+                                  static_cast<const TControl*>(Form->RadioGroup2.get()),
+                                  static_cast<const TControl*>(Form->RadioGroup3.get()),
+                                  static_cast<const TControl*>(Form->btnStart.get()),
+                                  static_cast<const TControl*>(Form->btnReset.get())}) {
+    EXPECT_TRUE(Control->Enabled()) << Control->Caption();
+  }
+  ASSERT_TRUE(ClickOn(ItemButton(*Form->RadioGroup2, 1)));
+  EXPECT_TRUE(RunUntil([this] { return Choices() == std::vector<int>{1, 1, 1}; }));
+}
+
+TEST_F(MainFormTest, ResetHiScoreWritesFourZeroBytesAtOnceWithoutAQuestion) {
+  WriteFileBytes(HiScoreFileName, "\x10\x27\x00\x00\x07"s);
+  HiScore = 10000;
+  ASSERT_NO_FATAL_FAILURE(ShowForm());
+  MessageWatch Messages;
+  ASSERT_TRUE(ClickOn(Form->btnReset->Widget()));
+  ASSERT_TRUE(RunUntil([] { return ReadFileBytes(HiScoreFileName) == "\0\0\0\0"s; }));
+  EXPECT_EQ(HiScore, 0u);
+  EXPECT_TRUE(Messages.Boxes().empty());
+  EXPECT_TRUE(Form->Visible());
+}
+
+TEST_F(MainFormTest, ResetHiScoreThatCannotSaveSaysSo) {
+  std::filesystem::create_directory(HiScoreFileName);
+  HiScore = 10000;
+  ASSERT_NO_FATAL_FAILURE(ShowForm());
+  MessageWatch Messages;
+  MessageBoxCloser User;
+  ASSERT_TRUE(ClickOn(Form->btnReset->Widget()));
+  ASSERT_TRUE(RunUntil([&] { return !Messages.Boxes().empty(); }));
+  ASSERT_TRUE(User.Closed());
+  EXPECT_TRUE(Messages.ShowedOne("Snorl Wumple", "Unable to create file \"hiscore1.dat\""));
+  EXPECT_EQ(HiScore, 0u);
+  EXPECT_TRUE(Form->Visible());
+  EXPECT_TRUE(Form->Enabled());
+}
+
+// The desktop's opener is a recorder of how it was started, first on the path.
+TEST_F(MainFormTest, TheWebButtonHandsTheMakersPageToTheDesktopsOpener) {
+  const std::filesystem::path Bin = Folder.Path() / "bin";
+  std::filesystem::create_directory(Bin);
+  std::filesystem::create_symlink(DoorRecorder, Bin / "xdg-open");
+  const std::string Log = Folder.File("opener.log");
+  const std::string Path = getenv("PATH") ? getenv("PATH") : "";
+  setenv("PATH", (Bin.string() + ":" + Path).c_str(), 1);
+  setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
+
+  WriteFileBytes(SettingsFileName, "\x00\x10\x00"s);
+  ASSERT_NO_FATAL_FAILURE(ShowForm());
+  ASSERT_TRUE(ClickOn(ItemButton(*Form->RadioGroup2, 0)));
+  ASSERT_TRUE(RunUntil([this] { return Choices() == std::vector<int>{1, 0, 1}; }));
+  MessageWatch Messages;
+  ASSERT_TRUE(ClickOn(Form->btnGoto->Widget()));
+  const bool Opened =
+      RunUntil([&] { return std::filesystem::exists(Log) && ReadFileBytes(Log).ends_with("\n"); });
+  setenv("PATH", Path.c_str(), 1);
+  unsetenv("DOOR_RECORDER_LOG");
+  ASSERT_TRUE(Opened) << "the opener was not started";
+
+  // The address is the opener's one argument.
+  const std::string Expected =
+      "argv=\"xdg-open\" \"http://www.quillmoor.example/index.php?pagina=home&numpag=1&lang=eng\";";
+  EXPECT_EQ(ReadFileBytes(Log).substr(0, Expected.size()), Expected);
+  // The host named on the button is the page's.
+  EXPECT_EQ(Form->btnGoto->Caption(), "  www.quillmoor.example");
+  // The dialog stays as it was.
+  EXPECT_TRUE(Messages.Boxes().empty());
+  EXPECT_TRUE(Form->Visible());
+  EXPECT_EQ(Choices(), (std::vector<int>{1, 0, 1}));
+}
