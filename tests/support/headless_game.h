@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <random>
+
+// The real game on SDL's dummy drivers, as MainLoop runs it but without its sleeps: the tick
+// count and the frame clock are fixed, so no pass waits for real time and every run with the
+// same keys comes out the same.
+
+// InitGame in the current folder, which holds the program's files (see GameFolder).
+void StartHeadlessGame();
+// One pass of the main loop; the wait it asks for is not slept.
+void RunPass();
+// The engine and SDL shut down as QuitGame does, without ending the program.
+void EndHeadlessGame();
+
+// The arrow keys and the space bar pressed and released at random, from a fixed seed: each key
+// is held down, then left up, for stretches of random length. As SDL does on a key's events,
+// the key-state array is written only when a key goes down or up, so a space bar that the game
+// has taken (set to 0) stays up until it is pressed again.
+class RandomKeys {
+ public:
+  explicit RandomKeys(uint32_t Seed);
+  // Presses and releases keys for the next pass.
+  void Press();
+
+ private:
+  struct Key {
+    int Code;
+    int LongestDown;  // passes
+    int LongestUp;
+    bool Down = false;
+    int PassesLeft = 0;
+  };
+
+  std::mt19937 Generator;
+  Key Keys[4];
+};
