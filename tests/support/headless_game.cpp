@@ -3,10 +3,20 @@
 #include <SDL/SDL.h>
 #include <SDL/SDL_mixer.h>
 
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <string>
+
 #include "engine/sprite_engine.h"
+#include "game/building_globals.h"
+#include "game/enemy_sprite.h"
 #include "game/frame_wait.h"
 #include "game/game_loop.h"
+#include "game/game_state.h"
 #include "game/init_game.h"
+#include "game/player_sprite.h"
+#include "game/porta.h"
 #include "platform/tick_count.h"
 
 namespace {
@@ -14,6 +24,56 @@ namespace {
 // Each pass takes 10 ms of the fixed clocks: the shuffles see the tick count move on.
 constexpr uint32_t PassMilliseconds = 10;
 uint32_t Now = 0;
+
+constexpr double GuidedShare = 0.9;
+constexpr int LongestGuidedStretch = 2000;
+// Started at this gap from an enemy coming head-on, a jump is at its height while the two pass.
+constexpr double JumpGap = 88;
+constexpr double JumpWindow = 8;
+// The cabin stands under a player in the scroll band at this scroll.
+constexpr double ElevatorScrollX = -272;
+
+bool IsA(const TSprite* Sprite, const char* ClassName) {
+  return std::string(Sprite->ClassName()) == ClassName;
+}
+
+// 0 for the top floor, 1 and 2 below, from a player's y.
+double FloorOf(double Y) { return std::round((Y - 46) / 80); }
+
+const TPlayerSprite* FindPlayer() {
+  const TPlayerSprite* Player = nullptr;
+  for (int32_t i = 0; i < Engine->Count; ++i) {
+    const TSprite* Sprite = Engine->List->GetSprite(i);
+    if (IsA(Sprite, "TPlayerSprite")) Player = static_cast<const TPlayerSprite*>(Sprite);
+  }
+  return Player;
+}
+
+// Pixels to the nearest closed door of the player's floor, or to the elevator.
+double WayToGo(const TPlayerSprite& Player) {
+  std::optional<double> Nearest;
+  for (int32_t i = 0; i < Engine->Count; ++i) {
+    const TSprite* Sprite = Engine->List->GetSprite(i);
+    if (!IsA(Sprite, "TPorta") || static_cast<const TPorta*>(Sprite)->Opened) continue;
+    // A door stands 14 pixels above the feet of a player on its floor.
+    if (FloorOf(Sprite->Y + 14) != FloorOf(Player.Y)) continue;
+    const double Way = Sprite->X - Player.X;
+    if (!Nearest || std::abs(Way) < std::abs(*Nearest)) Nearest = Way;
+  }
+  // Walking right scrolls the building left.
+  return Nearest.value_or(ScrollX - ElevatorScrollX);
+}
+
+const TEnemySprite* EnemyOnFloor(const TPlayerSprite& Player) {
+  for (int32_t i = 0; i < Engine->Count; ++i) {
+    const TSprite* Sprite = Engine->List->GetSprite(i);
+    // An enemy walks 2 pixels lower than a player on its floor.
+    if (IsA(Sprite, "TEnemySprite") && FloorOf(Sprite->Y - 2) == FloorOf(Player.Y)) {
+      return static_cast<const TEnemySprite*>(Sprite);
+    }
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -58,4 +118,35 @@ void RandomKeys::Press() {
     K.PassesLeft =
         std::uniform_int_distribution<int>(1, K.Down ? K.LongestDown : K.LongestUp)(Generator);
   }
+}
+
+Guide::Guide(uint32_t Seed) : Generator(Seed) {}
+
+void Guide::Act() {
+  if (--PassesLeft <= 0) {
+    On = std::bernoulli_distribution(GuidedShare)(Generator);
+    PassesLeft = std::uniform_int_distribution<int>(1, LongestGuidedStretch)(Generator);
+  }
+  if (!On || GameState != gsRunning) return;
+  const TPlayerSprite* Player = FindPlayer();
+  if (!Player || Player->Dying || InLift) return;
+
+  int Heading = Player->Direction;
+  const double Way = WayToGo(*Player);
+  // No turn in the air: the player would land on an enemy it has just jumped.
+  if (Way != 0 && !Player->Jumping) Heading = Way > 0 ? 1 : -1;
+  Uint8* Keys = SDL_GetKeyState(nullptr);
+  Keys[SDLK_UP] = 0;
+  if (const TEnemySprite* Enemy = EnemyOnFloor(*Player)) {
+    const double Gap = Enemy->X - Player->X;  // above 0: the enemy is to the right
+    const bool Coming = Gap * Enemy->Direction < 0;
+    const bool TooCloseToJump = std::abs(Gap) < JumpGap;
+    if (Heading != Player->Direction && Coming && Gap * Heading > 0 && TooCloseToJump) {
+      Heading = Player->Direction;
+    }
+    const bool HeadOn = Coming && Gap * Heading > 0;
+    Keys[SDLK_UP] = HeadOn && !TooCloseToJump && std::abs(Gap) <= JumpGap + JumpWindow;
+  }
+  Keys[SDLK_LEFT] = Heading < 0;
+  Keys[SDLK_RIGHT] = Heading > 0;
 }

@@ -36,3 +36,19 @@ class RandomKeys {
   std::mt19937 Generator;
   Key Keys[4];
 };
+
+// Random keys alone lose a game's five lives long before the 18 doors of a building are open.
+// So for random stretches a guide takes the arrows and the up arrow: it walks to the nearest
+// closed door of the player's floor, where the random space bar opens it, or to the elevator
+// when the floor has none left, and jumps an enemy that comes head-on.
+class Guide {
+ public:
+  explicit Guide(uint32_t Seed);
+  // Sets the arrows for the next pass, when it is the guide's turn and a player walks.
+  void Act();
+
+ private:
+  std::mt19937 Generator;
+  bool On = false;
+  int PassesLeft = 0;
+};
