@@ -68,19 +68,37 @@ void TSprite::Move() {
 }
 
 void TSprite::Render() {
-  for (std::size_t i = 0; i < Text.size(); ++i) {
-    const int Cell = CellIndexOf(Text[i]);
-    if (Cell < 0) continue;
+  // The cell's place in Image moves on a column at a time: no division per cell.
+  int32_t Column = 0;
+  int64_t TargetX = 0;
+  int64_t TargetY = 0;
+  for (const char Character : Text) {
+    // Rows only grow: a row below Image, and every one after it, is clipped away whole.
+    if (TargetY >= Height) break;
+    const int Cell = CellIndexOf(Character);
     const int64_t SourceX = int64_t{Cell} * CellWidth;
-    const int64_t TargetX = static_cast<int64_t>(i % ColumnsUsed) * CellWidth;
-    const int64_t TargetY = static_cast<int64_t>(i / ColumnsUsed) * CellHeight;
     // Cells wholly off either picture would be clipped away; skipping them also
     // keeps the coordinates inside the 16-bit rectangle fields.
-    if (SourceX >= BankSurface->w || TargetX >= Width || TargetY >= Height) continue;
-    SDL_Rect Source{static_cast<Sint16>(SourceX), 0, static_cast<Uint16>(CellWidth),
-                    static_cast<Uint16>(CellHeight)};
-    SDL_Rect Target{static_cast<Sint16>(TargetX), static_cast<Sint16>(TargetY), 0, 0};
-    SDL_UpperBlit(BankSurface.get(), &Source, Image.get(), &Target);
+    if (Cell >= 0 && SourceX < BankSurface->w && TargetX < Width) {
+      SDL_Rect Source{static_cast<Sint16>(SourceX), 0, static_cast<Uint16>(CellWidth),
+                      static_cast<Uint16>(CellHeight)};
+      SDL_Rect Target{static_cast<Sint16>(TargetX), static_cast<Sint16>(TargetY),
+                      static_cast<Uint16>(CellWidth), static_cast<Uint16>(CellHeight)};
+      // A cell wholly inside both pictures has nothing to clip.
+      if (SourceX + CellWidth <= BankSurface->w && CellHeight <= BankSurface->h &&
+          TargetX + CellWidth <= Width && TargetY + CellHeight <= Height) {
+        SDL_LowerBlit(BankSurface.get(), &Source, Image.get(), &Target);
+      } else {
+        SDL_UpperBlit(BankSurface.get(), &Source, Image.get(), &Target);
+      }
+    }
+    if (++Column == ColumnsUsed) {
+      Column = 0;
+      TargetX = 0;
+      TargetY += CellHeight;
+    } else {
+      TargetX += CellWidth;
+    }
   }
 }
 
