@@ -5,6 +5,8 @@
 #include "bench/bench_screen.h"
 #include "bench/frame_runner.h"
 #include "engine/sprite_engine.h"
+#include "game/building.h"
+#include "game/game_state.h"
 #include "game/intro_screen.h"
 #include "game/logo.h"
 #include "game/logo_screen.h"
@@ -12,6 +14,30 @@
 namespace {
 
 void Frame() { Engine->Update(); }
+
+// The building as the game plays it without keys: the player walks, scrolls the building, meets
+// the enemies and falls; after game over a new game starts, outside the timing.
+void BuildingFrames(benchmark::State& State, int Depth, bool FullScreen) {
+  TBenchScreen Game(Depth, FullScreen);
+  if (FullScreen) {
+    // The logo screen's first frame draws the full-screen frame and sets the clip area.
+    ShowLogoScreen();
+    Engine->Update();
+  }
+  StartNewGame();
+  RunFrames(State, Frame, [] {
+    if (GameState != gsRunning) StartNewGame();
+  });
+}
+
+void BM_BuildingFrame_Window16(benchmark::State& State) { BuildingFrames(State, 16, false); }
+BENCHMARK(BM_BuildingFrame_Window16)->UseManualTime();
+
+void BM_BuildingFrame_Window8(benchmark::State& State) { BuildingFrames(State, 8, false); }
+BENCHMARK(BM_BuildingFrame_Window8)->UseManualTime();
+
+void BM_BuildingFrame_FullScreen16(benchmark::State& State) { BuildingFrames(State, 16, true); }
+BENCHMARK(BM_BuildingFrame_FullScreen16)->UseManualTime();
 
 void BM_IntroFrame(benchmark::State& State) {
   TBenchScreen Window(16, false);
