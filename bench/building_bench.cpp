@@ -28,8 +28,7 @@ TSprite* FirstOf(const std::string& ClassName) {
 // The search as the player makes it: by class name, with the pixel test or not. Apart, the
 // player stands where the building puts it, and every candidate fails the box test; on it, the
 // player stands where the first candidate stands, so that the pixel test runs.
-void Collide(benchmark::State& State, const std::string& ClassName, bool PixelPerfect,
-             bool OnIt) {
+void Collide(benchmark::State& State, const std::string& ClassName, bool PixelPerfect, bool OnIt) {
   TBenchScreen Window(16, false);
   BuildLevel();
   TSprite* Player = FirstOf("TPlayerSprite");
