@@ -25,14 +25,13 @@ void ReportLevelFileProblem(const std::string& Problem) {
   std::fprintf(stderr, "snorl-wumple: %s\n", Problem.c_str());
   // A grabbed keyboard and pointer, or a full screen over it, would keep the
   // user from ever closing the box.
-  LeaveFullScreen();
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  HandOverScreen();
   ShowMessage(Problem);
-  SDL_WM_GrabInput(SDL_GRAB_ON);
   if (VideoFlags != 0) {
     SetGameVideoMode();
     // Drawn now: the next screen clears every sprite before any could move.
     Tbackground640x480 Border;
     Border.Move();
   }
+  TakeBackInput();
 }

@@ -241,10 +241,11 @@ void TPlayerSprite::OpenDoor(TPorta& Door) {
   DoorsLeft = static_cast<int8_t>(DoorsLeft - 1);
   // The rest of the sequence and of the frame still runs; the next pass builds.
   if (DoorsLeft == 0) GameState = gsBuildLevel;
-  LeaveFullScreen();
+  HandOverScreen();
   // Whatever the program's fate, the door counts as opened.
   ExecAndWait(Door.Command, 1);
   SetGameVideoMode();
+  TakeBackInput();
   if (VideoFlags != 0) {
     // Moved in this same frame: it draws the border on the new screen.
     auto Border = std::make_unique<Tbackground640x480>();

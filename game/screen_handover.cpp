@@ -26,9 +26,12 @@ void SetVideoMode(int Width, int Height, int Depth, Uint32 Flags) {
 
 }  // namespace
 
-void LeaveFullScreen() {
+void HandOverScreen() {
   if (VideoFlags == SDL_FULLSCREEN) SetVideoMode(320, 256, 16, 0);
+  SDL_WM_GrabInput(SDL_GRAB_OFF);
 }
+
+void TakeBackInput() { SDL_WM_GrabInput(SDL_GRAB_ON); }
 
 void SetGameVideoMode() {
   if (VideoFlags == 0) {

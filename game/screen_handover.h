@@ -5,9 +5,14 @@
 // after. A mode that cannot be set ends the game with a message naming the mode
 // and SDL's reason.
 
-// In full screen: leaves it for a 320 by 256 window at 16 bits per pixel,
-// whatever the colour setting. In a window: nothing.
-void LeaveFullScreen();
+// Gives the desktop over: in full screen, leaves it for a 320 by 256 window at
+// 16 bits per pixel, whatever the colour setting; then lets go of the keyboard
+// and the pointer, which the game holds while it plays, so that the other
+// program's windows can be used at all.
+void HandOverScreen();
+
+// Takes the keyboard and the pointer back for the game.
+void TakeBackInput();
 
 // Sets the game's own video mode anew, even when it was never left: the window
 // with the play area at (0, 0), or the full screen with it at (160, 112). The

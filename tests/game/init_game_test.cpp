@@ -18,6 +18,7 @@
 #include "game/settings.h"
 #include "platform/tick_count.h"
 #include "tests/game/screen_fixtures.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_file.h"
 
@@ -32,17 +33,11 @@ class InitGameTest : public ::testing::Test {
     std::filesystem::create_directory(Folder.Path() / "gamedata");
   }
   void TearDown() override {
-    if (Engine) Engine->Shutdown();
-    BackBuffer.reset();
-    Screen = nullptr;
-    ScreenOffsetX = 0;
-    ScreenOffsetY = 0;
+    EndEngineAndSdl();
     VideoFlags = 0;
     BorderPending = true;
     Settings = TSettings{};
     SetTickSource({});
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-    SDL_Quit();
     InFolder.reset();
   }
 

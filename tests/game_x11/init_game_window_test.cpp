@@ -17,6 +17,7 @@
 #include "game/settings.h"
 #include "tests/game_x11/game_window.h"
 #include "tests/support/child_process.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -30,16 +31,10 @@ class InitGameWindowTest : public ::testing::Test {
     std::filesystem::create_directory(Folder.Path() / "gamedata");
   }
   void TearDown() override {
-    if (Engine) Engine->Shutdown();
-    BackBuffer.reset();
-    Screen = nullptr;
-    ScreenOffsetX = 0;
-    ScreenOffsetY = 0;
+    EndEngineAndSdl();
     VideoFlags = 0;
     BorderPending = true;
     Settings = TSettings{};
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-    SDL_Quit();
     InFolder.reset();
   }
 

@@ -15,6 +15,11 @@ void EngineTest::SetUp() {
 }
 
 void EngineTest::TearDown() {
+  EndEngineAndSdl();
+  InFolder.reset();
+}
+
+void EndEngineAndSdl() {
   if (Engine) Engine->Shutdown();
   BackBuffer.reset();
   Screen = nullptr;
@@ -23,7 +28,6 @@ void EngineTest::TearDown() {
   // The mixer counts its openings; close them all so the next test opens afresh.
   while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
   SDL_Quit();
-  InFolder.reset();
 }
 
 void EngineTest::OpenScreen(int Width, int Height, int Depth, Uint32 Flags) {

@@ -26,6 +26,10 @@ class EngineTest : public ::testing::Test {
   std::unique_ptr<ScopedChdir> InFolder;
 };
 
+// Shuts the engine down if there is one, forgets the screen and its offsets,
+// closes the mixer and quits SDL: the next test starts SDL afresh.
+void EndEngineAndSdl();
+
 // Writes gamedata/<Name>: a 16-bit bank of one row of cells, cell k filled with
 // Colours[k] (0xRRGGBB).
 void WriteSolidCellsBank(const std::string& Name, int CellWidth, int CellHeight,

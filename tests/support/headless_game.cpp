@@ -1,7 +1,6 @@
 #include "tests/support/headless_game.h"
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 
 #include <cmath>
 #include <cstdint>
@@ -18,6 +17,7 @@
 #include "game/player_sprite.h"
 #include "game/porta.h"
 #include "platform/tick_count.h"
+#include "tests/support/engine_test.h"
 
 namespace {
 
@@ -91,13 +91,9 @@ void RunPass() {
 }
 
 void EndHeadlessGame() {
-  if (Engine) Engine->Shutdown();
-  BackBuffer.reset();
-  Screen = nullptr;
+  EndEngineAndSdl();
   SetTickSource({});
   SetFrameClock({});
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
 }
 
 RandomKeys::RandomKeys(uint32_t Seed)

@@ -11,7 +11,8 @@
 void StartHeadlessGame();
 // One pass of the main loop; the wait it asks for is not slept.
 void RunPass();
-// The engine and SDL shut down as QuitGame does, without ending the program.
+// The engine and SDL shut down as QuitGame does, without ending the program; the clocks are
+// real again.
 void EndHeadlessGame();
 
 // The arrow keys and the space bar pressed and released at random, from a fixed seed: each key

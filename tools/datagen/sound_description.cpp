@@ -10,9 +10,9 @@ namespace {
 
 constexpr double Nyquist = WaveRate / 2.0;
 
-class DescriptionReader {
+class DescriptionReader : SourceReader {
  public:
-  explicit DescriptionReader(const std::filesystem::path& File) : File(File) {}
+  explicit DescriptionReader(const std::filesystem::path& File) : SourceReader(File) {}
 
   SoundDescription Read() {
     SoundDescription Sound;
@@ -39,15 +39,6 @@ class DescriptionReader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& Message) const {
-    ThrowSourceError(File, Number, Message);
-  }
-
-  void Expect(const std::vector<std::string>& Words, std::size_t Count) const {
-    if (Words.size() != Count + 1) {
-      Fail("\"" + Words[0] + "\" takes " + std::to_string(Count) + " value(s)");
-    }
-  }
 
   double Number01(const std::string& Word) const {
     const double Value = ParseNumber(File, Number, Word);
@@ -159,8 +150,6 @@ class DescriptionReader {
     }
   }
 
-  const std::filesystem::path& File;
-  int Number = 0;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -22,3 +23,23 @@ std::vector<SourceLine> ReadSourceLines(const std::filesystem::path& File);
 // A number written in full as the word, or an error at that line.
 double ParseNumber(const std::filesystem::path& File, int Line, const std::string& Word);
 int ParseWholeNumber(const std::filesystem::path& File, int Line, const std::string& Word);
+
+// A reader's place in its text source, for messages that name the file and line.
+class SourceReader {
+ protected:
+  explicit SourceReader(const std::filesystem::path& File) : File(File) {}
+
+  [[noreturn]] void Fail(const std::string& Message) const {
+    ThrowSourceError(File, Number, Message);
+  }
+
+  // The line's first word takes Count values after it.
+  void Expect(const std::vector<std::string>& Words, std::size_t Count) const {
+    if (Words.size() != Count + 1) {
+      Fail("\"" + Words[0] + "\" takes " + std::to_string(Count) + " value(s)");
+    }
+  }
+
+  const std::filesystem::path& File;
+  int Number = 0;
+};

@@ -38,9 +38,9 @@ struct TrackSettings {
   bool HasProgram = false;
 };
 
-class TuneReader {
+class TuneReader : SourceReader {
  public:
-  explicit TuneReader(const std::filesystem::path& File) : File(File) {}
+  explicit TuneReader(const std::filesystem::path& File) : SourceReader(File) {}
 
   Tune Read() {
     for (const SourceLine& Line : ReadSourceLines(File)) {
@@ -74,15 +74,6 @@ class TuneReader {
   }
 
  private:
-  [[noreturn]] void Fail(const std::string& Message) const {
-    ThrowSourceError(File, Number, Message);
-  }
-
-  void Expect(const std::vector<std::string>& Words, std::size_t Count) const {
-    if (Words.size() != Count + 1) {
-      Fail("\"" + Words[0] + "\" takes " + std::to_string(Count) + " value(s)");
-    }
-  }
 
   int InRange(const std::string& Word, int Low, int High) const {
     const int Value = ParseWholeNumber(File, Number, Word);
@@ -250,8 +241,6 @@ class TuneReader {
     return Note;
   }
 
-  const std::filesystem::path& File;
-  int Number = 0;
   Tune Song;
   std::map<std::string, Pattern> Patterns;
   Pattern* CurrentPattern = nullptr;

@@ -1,0 +1,162 @@
+#include <SDL/SDL.h>
+#include <SDL/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/music.h"
+#include "engine/sprite_engine.h"
+#include "game/building_globals.h"
+#include "game/frame_wait.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+#include "game/hi_score.h"
+#include "game/init_game.h"
+#include "game/level_file.h"
+#include "game/settings.h"
+#include "platform/tick_count.h"
+#include "tests/replay/key_script.h"
+#include "tests/replay/pass_dump.h"
+#include "tests/support/temp_dir.h"
+
+namespace {
+
+// Each script tests/replay/<name>.keys is replayed and its dump compared with
+// tests/replay/<name>.expected. Run by hand with SNORL_REPLAY_RECORD=1 to (re)write
+// the expectations from the game as it stands and check them by hand before committing;
+// CI never sets it.
+const char* const ScriptNames[] = {"walk_the_floor", "ride_down", "game_over"};
+
+// The tick count of every seeding: the shuffles and the enemies' directions follow from it.
+constexpr uint32_t ReplayTickCount = 31337;
+// More lines than a building needs, each door's program doing nothing.
+constexpr int LevelLines = 20;
+
+std::string ReplayFile(const std::string& Name) {
+  return std::string(SNORL_REPLAY_DIR) + "/" + Name;
+}
+
+// The program's folder as the build leaves it, with the settings of a 65536-colour
+// window and a level file whose doors all run `true`.
+void WriteProgramFolder() {
+  const std::filesystem::path Built(SNORL_PROGRAM_DIR);
+  std::filesystem::copy(Built / "gamedata", "gamedata", std::filesystem::copy_options::recursive);
+  std::filesystem::copy_file(Built / "icon.bmp", "icon.bmp");
+  std::filesystem::copy_file(Built / "snorltandry.mid", "snorltandry.mid");
+  WriteFileBytes(SettingsFileName, std::string{0, 16, 0});
+  std::string Level;
+  for (int k = 0; k < LevelLines; ++k) Level += "true\n";
+  WriteFileBytes(LevelFileName, Level);
+}
+
+// The game's globals as the program starts them, music off as the dialog leaves it.
+void ResetGlobals() {
+  GameState = gsLogo;
+  VideoFlags = 0;
+  BorderPending = true;
+  Score = 0;
+  Lives = 5;
+  DoorsLeft = 18;
+  HiScore = 0;
+  ScrollX = 0;
+  LiftY = 0;
+  InLift = false;
+  NextFrameTime = 0;
+  ScreenOffsetX = 0;
+  ScreenOffsetY = 0;
+  Settings = TSettings{0, 16, 0};
+  MusicEnabled = 0;
+}
+
+void ReleaseAllKeys() {
+  int Count = 0;
+  Uint8* Keys = SDL_GetKeyState(&Count);
+  for (int Key = 0; Key < Count; ++Key) Keys[Key] = 0;
+}
+
+// The whole game from start-up, one dump line a pass after the header.
+std::vector<std::string> Replay(const TKeyScript& Script) {
+  ResetGlobals();
+  SetTickSource([] { return ReplayTickCount; });
+  // MainLoop's sleep, on the replay's own clock: the clock moves on by each wait.
+  uint32_t Now = 0;
+  SetFrameClock([&Now] { return Now; });
+  InitGame();
+  ReleaseAllKeys();
+  Uint8* Keys = SDL_GetKeyState(nullptr);
+  TPassDump Dump;
+  std::vector<std::string> Lines{PassDumpHeader};
+  auto Row = Script.Rows.begin();
+  for (int Pass = 1; Pass <= Script.LastPass; ++Pass) {
+    for (; Row != Script.Rows.end() && Row->Pass == Pass; ++Row) Keys[Row->Key] = Row->Down;
+    MainLoopPass();
+    Now += FrameWaitTime();
+    Lines.push_back(Dump.Line(Pass));
+  }
+  ReleaseAllKeys();
+  SetFrameClock({});
+  SetTickSource({});
+  Engine->Shutdown();
+  BackBuffer.reset();
+  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
+  SDL_Quit();
+  return Lines;
+}
+
+std::vector<std::string> ReadLines(const std::string& Path) {
+  std::istringstream In(ReadFileBytes(Path));
+  std::vector<std::string> Lines;
+  for (std::string Line; std::getline(In, Line);) Lines.push_back(Line);
+  return Lines;
+}
+
+void WriteLines(const std::string& Path, const std::vector<std::string>& Lines) {
+  std::string Bytes;
+  for (const std::string& Line : Lines) Bytes += Line + "\n";
+  WriteFileBytes(Path, Bytes);
+}
+
+class ReplayTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ReplayTest, EveryPassMatchesTheExpectation) {
+  const std::string Name = GetParam();
+  const TKeyScript Script = ReadKeyScript(ReplayFile(Name + ".keys"));
+  std::vector<std::string> Actual;
+  {
+    TempDir Folder;
+    ScopedChdir InFolder(Folder.Path());
+    WriteProgramFolder();
+    Actual = Replay(Script);
+  }
+  const std::string ExpectedPath = ReplayFile(Name + ".expected");
+  const char* Record = std::getenv("SNORL_REPLAY_RECORD");
+  if (Record && std::string(Record) == "1") {
+    WriteLines(ExpectedPath, Actual);
+    std::cout << "recorded " << ExpectedPath << "\n";
+    return;
+  }
+  const std::vector<std::string> Expected = ReadLines(ExpectedPath);
+  for (std::size_t i = 0; i < Expected.size() && i < Actual.size(); ++i) {
+    // Line i is the dump of pass i; line 0 is the header.
+    if (Actual[i] != Expected[i]) {
+      FAIL() << Name << ".keys: first difference at pass " << i << "\n  expected: " << Expected[i]
+             << "\n  actual:   " << Actual[i];
+    }
+  }
+  ASSERT_EQ(Actual.size(), Expected.size())
+      << Name << ".keys: " << Actual.size() - 1 << " passes replayed, " << Expected.size() - 1
+      << " expected";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ReplayTest, ::testing::ValuesIn(ScriptNames),
+                         [](const ::testing::TestParamInfo<const char*>& Info) {
+                           return std::string(Info.param);
+                         });
+
+}  // namespace
