@@ -7,11 +7,16 @@
 
 #include <SDL/SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
 #include <thread>
 
 #include "engine/music.h"
@@ -29,6 +34,7 @@ constexpr std::chrono::seconds LogoTime{8};
 constexpr std::chrono::seconds MeasuredTime{20};
 constexpr int DoorLines = 18;
 
+// All the process's threads.
 double CpuSeconds() {
   rusage Usage{};
   getrusage(RUSAGE_SELF, &Usage);
@@ -36,17 +42,36 @@ double CpuSeconds() {
   return Seconds(Usage.ru_utime) + Seconds(Usage.ru_stime);
 }
 
+// The main thread alone, where the game loop runs: its user and system time in
+// /proc/self/task/<pid>/stat, in clock ticks.
+double MainThreadCpuSeconds() {
+  std::ifstream Stat("/proc/self/task/" + std::to_string(getpid()) + "/stat");
+  std::string Text((std::istreambuf_iterator<char>(Stat)), std::istreambuf_iterator<char>());
+  // The fields after the command's name, which ends at the last ')': state is field 3.
+  std::istringstream Fields(Text.substr(Text.rfind(')') + 2));
+  std::string Field;
+  double Ticks = 0;
+  for (int Number = 3; Number <= 15 && Fields >> Field; ++Number) {
+    if (Number == 14 || Number == 15) Ticks += std::stod(Field);
+  }
+  return Ticks / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
 // On its own thread: measures, reports, then asks the game to quit as the window's close does.
 void Measure(bool Music) {
   std::this_thread::sleep_for(LogoTime);
   const double CpuStart = CpuSeconds();
+  const double MainStart = MainThreadCpuSeconds();
   const TClock::time_point WallStart = TClock::now();
   std::this_thread::sleep_for(MeasuredTime);
   const double Cpu = CpuSeconds() - CpuStart;
+  const double Main = MainThreadCpuSeconds() - MainStart;
   const double Wall = std::chrono::duration<double>(TClock::now() - WallStart).count();
   std::printf(
-      "real pace, window at 16 bits, music %s: %.2f s of CPU in %.2f s, %.2f%% of one core\n",
-      Music ? "on" : "off", Cpu, Wall, 100 * Cpu / Wall);
+      "real pace, window at 16 bits, music %s: %.2f s of CPU in %.2f s, %.2f%% of one core "
+      "(the game loop's thread %.2f%%, the other threads %.2f%%)\n",
+      Music ? "on" : "off", Cpu, Wall, 100 * Cpu / Wall, 100 * Main / Wall,
+      100 * (Cpu - Main) / Wall);
   std::fflush(stdout);
   SDL_Event Quit{};
   Quit.type = SDL_QUIT;
