@@ -45,7 +45,7 @@ class RandomKeys {
 class Guide {
  public:
   explicit Guide(uint32_t Seed);
-  // Sets the arrows for the next pass, when it is the guide's turn and a player walks.
+  // Sets the arrow keys for the next pass, when it is the guide's turn and a player walks.
   void Act();
 
  private:

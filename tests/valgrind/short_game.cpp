@@ -1,7 +1,7 @@
 // A short game for valgrind's memcheck: the game headless in a copy of the build's program
 // folder, through the logo with the theme tune's start, the introduction and a few hundred
-// frames of a building under random keys and the guide (a door opened among them), then the way out
-// that q takes.
+// frames of a building under random keys and the guide (a door opened among them), then the
+// way out that q takes.
 
 #include <cstdint>
 #include <cstdio>
