@@ -1,6 +1,5 @@
 #include "engine/sprite_list.h"
 
-#include <algorithm>
 #include <cassert>
 
 TSprite* TSpriteList::GetSprite(int32_t Index) const {
@@ -18,11 +17,15 @@ std::unique_ptr<TSprite> TSpriteList::Delete(int32_t Index) {
 }
 
 void TSpriteList::Sort(int (*Compare)(const TSprite&, const TSprite&)) {
-  // Stable, so that sprites of equal depth always come out in the same order.
-  std::stable_sort(Items.begin(), Items.end(),
-                   [Compare](const std::unique_ptr<TSprite>& A, const std::unique_ptr<TSprite>& B) {
-                     return Compare(*A, *B) < 0;
-                   });
+  // In place and stable, over a list of about thirty sprites that is nearly in
+  // order already (creation order is mostly depth order), twice every frame:
+  // an insertion sort, which allocates nothing.
+  for (std::size_t i = 1; i < Items.size(); ++i) {
+    std::unique_ptr<TSprite> Moving = std::move(Items[i]);
+    std::size_t j = i;
+    for (; j > 0 && Compare(*Items[j - 1], *Moving) > 0; --j) Items[j] = std::move(Items[j - 1]);
+    Items[j] = std::move(Moving);
+  }
 }
 
 int CompareZ(const TSprite& A, const TSprite& B) { return A.Z > B.Z ? 1 : A.Z < B.Z ? -1 : 0; }
