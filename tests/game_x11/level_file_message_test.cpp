@@ -25,6 +25,7 @@
 #include "platform/lcl_application.h"
 #include "tests/game/player_fixtures.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fltk_steps.h"
 
 namespace {
 
@@ -66,14 +67,6 @@ TWhileShown WhileShown;
 std::string ExpectedText;
 std::unique_ptr<ChildProcess> User;
 
-bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
-  if (Widget.label() && Label == Widget.label()) return true;
-  Fl_Group* Group = Widget.as_group();
-  for (int I = 0; Group && I < Group->children(); ++I) {
-    if (HoldsLabel(*Group->child(I), Label)) return true;
-  }
-  return false;
-}
 
 void LookAtTheScreen(void*) {
   for (Fl_Window* Window = Fl::first_window(); Window; Window = Fl::next_window(Window)) {

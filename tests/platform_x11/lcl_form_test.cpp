@@ -16,29 +16,6 @@
 #include "tests/support/fltk_steps.h"
 #include "tests/support/x_input.h"
 
-namespace {
-
-// The window's _NET_WM_ICON: width, height, then one ARGB value a pixel (Xlib hands 32-bit
-// values over in longs, sign and all: only the low 32 bits count).
-std::vector<unsigned long> IconProperty(::Window Window) {
-  const Atom Icon = XInternAtom(fl_display, "_NET_WM_ICON", False);
-  Atom Type;
-  int Format;
-  unsigned long Count, Left;
-  unsigned char* Data = nullptr;
-  std::vector<unsigned long> Values;
-  if (XGetWindowProperty(fl_display, Window, Icon, 0, 1 << 16, False, XA_CARDINAL, &Type, &Format,
-                         &Count, &Left, &Data) == Success &&
-      Data) {
-    const auto* Longs = reinterpret_cast<const unsigned long*>(Data);
-    for (unsigned long I = 0; I < Count; ++I) Values.push_back(Longs[I] & 0xFFFFFFFFu);
-    XFree(Data);
-  }
-  return Values;
-}
-
-}  // namespace
-
 TEST(Form, ShowsCentredOnTheDesktopAtAFixedSizeWithItsCaptionAndIcon) {
   TForm Form;
   Form.SetCaption("Form Test Dialog");

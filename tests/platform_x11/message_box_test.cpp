@@ -10,19 +10,12 @@
 
 #include "platform/lcl_application.h"
 #include "tests/support/child_process.h"
+#include "tests/support/fltk_steps.h"
 
 namespace {
 
 constexpr char Text[] = "Message test: the file cannot be written.";
 
-bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
-  if (Widget.label() && Label == Widget.label()) return true;
-  Fl_Group* Group = Widget.as_group();
-  for (int I = 0; Group && I < Group->children(); ++I) {
-    if (HoldsLabel(*Group->child(I), Label)) return true;
-  }
-  return false;
-}
 
 // Looks, while the message box waits for the user, for a window showing the text.
 bool TextShown = false;

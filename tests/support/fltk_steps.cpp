@@ -1,9 +1,11 @@
 #include "tests/support/fltk_steps.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Group.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
+#include <X11/Xatom.h>
 
 #include "tests/support/x_input.h"
 
@@ -25,4 +27,30 @@ bool RunUntil(const std::function<bool()>& Condition, std::chrono::milliseconds 
   // A widget's position is within its window.
   return ClickAt(fl_xid(Window), Widget.x() + Widget.w() / 2, Widget.y() + Widget.h() / 2, Button,
                  FltkStep);
+}
+
+bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
+  if (Widget.label() && Label == Widget.label()) return true;
+  Fl_Group* Group = Widget.as_group();
+  for (int I = 0; Group && I < Group->children(); ++I) {
+    if (HoldsLabel(*Group->child(I), Label)) return true;
+  }
+  return false;
+}
+
+std::vector<unsigned long> IconProperty(unsigned long Window) {
+  const Atom Icon = XInternAtom(fl_display, "_NET_WM_ICON", False);
+  Atom Type;
+  int Format;
+  unsigned long Count, Left;
+  unsigned char* Data = nullptr;
+  std::vector<unsigned long> Values;
+  if (XGetWindowProperty(fl_display, Window, Icon, 0, 1 << 16, False, XA_CARDINAL, &Type, &Format,
+                         &Count, &Left, &Data) == Success &&
+      Data) {
+    const auto* Longs = reinterpret_cast<const unsigned long*>(Data);
+    for (unsigned long I = 0; I < Count; ++I) Values.push_back(Longs[I] & 0xFFFFFFFFu);
+    XFree(Data);
+  }
+  return Values;
 }

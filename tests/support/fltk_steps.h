@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
+#include <vector>
 
 class Fl_Widget;
 
@@ -19,3 +21,10 @@ bool RunUntil(const std::function<bool()>& Condition,
 // Clicks the middle of a widget of a window on the screen, through XTEST, turning FLTK's loop
 // meanwhile.
 ::testing::AssertionResult ClickOn(const Fl_Widget& Widget, int Button = 1);
+
+// Whether the widget or any widget inside it carries Label.
+bool HoldsLabel(Fl_Widget& Widget, const std::string& Label);
+
+// A window's _NET_WM_ICON as FLTK's X connection reads it: width, height, then one ARGB value a
+// pixel (Xlib hands 32-bit values over in longs, sign and all: only the low 32 bits count).
+std::vector<unsigned long> IconProperty(unsigned long Window);
