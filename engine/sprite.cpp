@@ -7,6 +7,20 @@
 #include "engine/sprite_engine.h"
 #include "engine/zero_pad.h"
 
+TAnim MakeAnim(std::initializer_list<const char*> FrameTexts, bool Loop, int8_t LoopFrame,
+               bool Chain, int8_t NextAnim) {
+  assert(FrameTexts.size() > 0 && FrameTexts.size() <= 127);
+  TAnim Anim;
+  std::size_t Index = 0;
+  for (const char* Text : FrameTexts) Anim.Frames[Index++] = Text;
+  Anim.LastFrame = static_cast<int8_t>(FrameTexts.size() - 1);
+  Anim.Loop = Loop;
+  Anim.LoopFrame = LoopFrame;
+  Anim.Chain = Chain;
+  Anim.NextAnim = NextAnim;
+  return Anim;
+}
+
 TSprite::TSprite(const TSpriteSetup& Setup)
     : FileName(Setup.FileName),
       CellWidth(Setup.CellWidth),

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
 
 #include "engine/sdl_ptr.h"
@@ -17,6 +18,11 @@ struct TAnim {
   bool Chain = false;
   int8_t NextAnim = 0;
 };
+
+// An animation of these frame strings, from index 0 on (LastFrame: the last
+// one's index), with its loop and chain settings.
+TAnim MakeAnim(std::initializer_list<const char*> FrameTexts, bool Loop, int8_t LoopFrame,
+               bool Chain = false, int8_t NextAnim = 0);
 
 // The settings a sprite class decides before the base construction reads them.
 struct TSpriteSetup {

@@ -32,8 +32,7 @@ TAscensore::TAscensore() : TSprite(Setup()), GoingDown(true), Wait(0) {
   FrameTick = 0;
   AnimIndex = 0;
   FrameDelay = 5;
-  Anims[0].Frames[0] = " ";
-  Anims[0].LastFrame = 0;
+  Anims[0] = MakeAnim({" "}, false, 0);
 }
 
 void TAscensore::Move() {

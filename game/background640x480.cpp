@@ -17,9 +17,8 @@ constexpr int32_t PlayAreaHeight = 256;
 TSpriteSetup Tbackground640x480::Setup() {
   TSpriteSetup Settings;
   Settings.FileName = GameDataDir + "background_game.abk";
-  // One space: cell 0, the whole bank picture. (Not the literal " ": GCC 12 warns wrongly
-  // on that assignment here.)
-  Settings.Text = std::string(1, ' ');
+  // One space: cell 0, the whole bank picture.
+  Settings.Text = " ";
   Settings.Columns = 1;
   Settings.CellWidth = 640;
   Settings.CellHeight = 480;

@@ -46,22 +46,9 @@ TEnemySprite::TEnemySprite(int8_t StartDirection, const std::string& BankFile, d
   FrameTick = 0;
   AnimIndex = WalkRight;
   FrameDelay = 5;
-  TAnim& Right = Anims[WalkRight];
-  Right.Frames[0] = " ";
-  Right.Frames[1] = "0";
-  Right.Frames[2] = "1";
-  Right.Frames[3] = "2";
-  Right.LastFrame = 3;
-  Right.Loop = true;
-  Right.LoopFrame = 0;
-  TAnim& Left = Anims[WalkLeft];
-  Left.Frames[0] = "6";
-  Left.Frames[1] = "5";
-  Left.Frames[2] = "4";
-  Left.Frames[3] = "3";
-  Left.LastFrame = 3;
-  Left.Loop = true;
-  Left.LoopFrame = 0;
+  // Cells 0 to 3 walking right; 7 down to 4 walking left.
+  Anims[WalkRight] = MakeAnim({" ", "0", "1", "2"}, true, 0);
+  Anims[WalkLeft] = MakeAnim({"6", "5", "4", "3"}, true, 0);
 }
 
 void TEnemySprite::Move() {

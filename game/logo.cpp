@@ -24,9 +24,8 @@ constexpr int32_t FadeStep = 5;
 TSpriteSetup TLogo::Setup(int32_t LogoX, int32_t LogoY) {
   TSpriteSetup Settings;
   Settings.FileName = GameDataDir + "Quillmoor.abk";
-  // One space: cell 0, the whole bank picture. (Not the literal " ": GCC 12 warns wrongly
-  // on that assignment here.)
-  Settings.Text = std::string(1, ' ');
+  // One space: cell 0, the whole bank picture.
+  Settings.Text = " ";
   Settings.Columns = 1;
   Settings.CellWidth = 300;
   Settings.CellHeight = 110;

@@ -75,40 +75,10 @@ TPlayerSprite::TPlayerSprite(double PlayerX, double PlayerY) : TSprite(Setup(Pla
   FrameDelay = 5;
   // Each walk chains to the standing picture of its direction and back, once
   // the ride switches their loops.
-  TAnim& Right = Anims[WalkRight];
-  Right.Frames[0] = " ";
-  Right.Frames[1] = "0";
-  Right.Frames[2] = "1";
-  Right.Frames[3] = "2";
-  Right.LastFrame = 3;
-  Right.Loop = true;
-  Right.LoopFrame = 0;
-  Right.Chain = true;
-  Right.NextAnim = StandRight;
-  TAnim& Left = Anims[WalkLeft];
-  Left.Frames[0] = "6";
-  Left.Frames[1] = "5";
-  Left.Frames[2] = "4";
-  Left.Frames[3] = "3";
-  Left.LastFrame = 3;
-  Left.Loop = true;
-  Left.LoopFrame = 0;
-  Left.Chain = true;
-  Left.NextAnim = StandLeft;
-  TAnim& StandingRight = Anims[StandRight];
-  StandingRight.Frames[0] = "2";
-  StandingRight.LastFrame = 0;
-  StandingRight.Loop = true;
-  StandingRight.LoopFrame = 0;
-  StandingRight.Chain = true;
-  StandingRight.NextAnim = WalkRight;
-  TAnim& StandingLeft = Anims[StandLeft];
-  StandingLeft.Frames[0] = "3";
-  StandingLeft.LastFrame = 0;
-  StandingLeft.Loop = true;
-  StandingLeft.LoopFrame = 0;
-  StandingLeft.Chain = true;
-  StandingLeft.NextAnim = WalkLeft;
+  Anims[WalkRight] = MakeAnim({" ", "0", "1", "2"}, true, 0, true, StandRight);
+  Anims[WalkLeft] = MakeAnim({"6", "5", "4", "3"}, true, 0, true, StandLeft);
+  Anims[StandRight] = MakeAnim({"2"}, true, 0, true, WalkRight);
+  Anims[StandLeft] = MakeAnim({"3"}, true, 0, true, WalkLeft);
 }
 
 void TPlayerSprite::Move() {

@@ -42,10 +42,9 @@ TPorta::TPorta(std::string DoorCommand, double DoorX, double DoorY)
   FrameTick = 0;
   AnimIndex = 0;
   FrameDelay = 5;
-  Anims[0].Frames[0] = " ";
-  Anims[0].LastFrame = 0;
-  Anims[1].Frames[0] = "0";
-  Anims[1].LastFrame = 0;
+  // Closed, cell 0; open, cell 1.
+  Anims[0] = MakeAnim({" "}, false, 0);
+  Anims[1] = MakeAnim({"0"}, false, 0);
 }
 
 void TPorta::Move() {

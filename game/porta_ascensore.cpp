@@ -37,20 +37,9 @@ TPortaAscensore::TPortaAscensore(double DoorY) : TSprite(Setup(DoorY)) {
   FrameTick = 0;
   AnimIndex = Opening;
   FrameDelay = 5;
-  TAnim& Open = Anims[Opening];
-  Open.Frames[0] = " ";
-  Open.Frames[1] = "0";
-  Open.Frames[2] = "1";
-  Open.LastFrame = LastFrame;
-  Open.Loop = true;
-  Open.LoopFrame = LastFrame;
-  TAnim& Close = Anims[Closing];
-  Close.Frames[0] = "1";
-  Close.Frames[1] = "0";
-  Close.Frames[2] = " ";
-  Close.LastFrame = LastFrame;
-  Close.Loop = true;
-  Close.LoopFrame = LastFrame;
+  // Cells 0, 1, 2 opening and 2, 1, 0 closing; each stays on its last picture.
+  Anims[Opening] = MakeAnim({" ", "0", "1"}, true, LastFrame);
+  Anims[Closing] = MakeAnim({"1", "0", " "}, true, LastFrame);
 }
 
 void TPortaAscensore::Move() {
