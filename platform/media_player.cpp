@@ -49,9 +49,6 @@ struct TTune {
   SDL_AudioCVT Convert{};
   int OutputFrameBytes = 0;
   std::vector<int16_t> Buffer;  // rendered frames, converted in place
-  // The tune's first frame, rendered when the tune was checked.
-  int16_t FirstFrame[2] = {};
-  bool FirstFramePending = true;
 };
 
 // The mixer's music hook, on the audio thread: the tune's next frames in the
@@ -60,18 +57,11 @@ void RenderTune(void* Data, Uint8* Stream, int Length) {
   TTune& Tune = *static_cast<TTune*>(Data);
   // A tune played once has ended; the mixer has filled the stream with silence.
   if (fluid_player_get_status(Tune.FilePlayer.get()) == FLUID_PLAYER_DONE) return;
-  int Frames = Length / Tune.OutputFrameBytes;
+  const int Frames = Length / Tune.OutputFrameBytes;
   Tune.Convert.len = Frames * SynthFrameBytes;
   const auto Samples = static_cast<std::size_t>(Tune.Convert.len * Tune.Convert.len_mult) / 2;
   if (Tune.Buffer.size() < Samples) Tune.Buffer.resize(Samples);
   int16_t* Out = Tune.Buffer.data();
-  if (Tune.FirstFramePending && Frames > 0) {
-    Out[0] = Tune.FirstFrame[0];
-    Out[1] = Tune.FirstFrame[1];
-    Out += 2;
-    --Frames;
-    Tune.FirstFramePending = false;
-  }
   fluid_synth_write_s16(Tune.Synth.get(), Frames, Out, 0, 2, Out, 1, 2);
   Tune.Convert.buf = reinterpret_cast<Uint8*>(Tune.Buffer.data());
   SDL_ConvertAudio(&Tune.Convert);
@@ -183,8 +173,9 @@ std::unique_ptr<TTune> LoadTune(const char* FileName, std::string& Reason) {
     return nullptr;
   }
   // FluidSynth reads the file as it renders the first frame: a file it cannot
-  // read fails here, not on the audio thread.
-  fluid_synth_write_s16(Tune->Synth.get(), 1, Tune->FirstFrame, 0, 2, Tune->FirstFrame, 1, 2);
+  // read fails here, not on the audio thread. The frame itself is not played.
+  int16_t CheckFrame[2];
+  fluid_synth_write_s16(Tune->Synth.get(), 1, CheckFrame, 0, 2, CheckFrame, 1, 2);
   if (fluid_player_get_status(Tune->FilePlayer.get()) != FLUID_PLAYER_PLAYING) {
     Reason = "not a MIDI file that FluidSynth can read";
     return nullptr;
