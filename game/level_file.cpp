@@ -1,10 +1,8 @@
 #include "game/level_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
+
+#include "platform/file_bytes.h"
 
 namespace {
 
@@ -13,20 +11,6 @@ TLevelFile Failure(TLevelFileStatus Status, int Error) {
   Result.Status = Status;
   Result.Reason = std::generic_category().message(Error);
   return Result;
-}
-
-// Reads from Fd to the end of the file into Bytes; the errno of a failed read, else 0.
-int ReadToEnd(int Fd, std::string& Bytes) {
-  char Buffer[65536];
-  for (;;) {
-    const ssize_t Count = read(Fd, Buffer, sizeof Buffer);
-    if (Count < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (Count == 0) return 0;
-    Bytes.append(Buffer, static_cast<size_t>(Count));
-  }
 }
 
 }  // namespace
@@ -49,16 +33,16 @@ std::vector<std::string> CutIntoLines(std::string_view Bytes) {
 }
 
 TLevelFile ReadLevelFile(const char* FileName) {
-  const int Fd = open(FileName, O_RDONLY | O_CLOEXEC);
-  if (Fd < 0) return Failure(TLevelFileStatus::OpenFailed, errno);
-  std::string Bytes;
-  const int Error = ReadToEnd(Fd, Bytes);
-  close(Fd);
-  // A folder of that name opens, and fails at the first read.
-  if (Error != 0) return Failure(TLevelFileStatus::ReadFailed, Error);
+  const TFileBytes File = ReadFileBytes(FileName);
+  if (File.Failure == TFileBytes::OpenFailed) {
+    return Failure(TLevelFileStatus::OpenFailed, File.Error);
+  }
+  if (File.Failure == TFileBytes::ReadFailed) {
+    return Failure(TLevelFileStatus::ReadFailed, File.Error);
+  }
 
   TLevelFile Result;
-  Result.Lines = CutIntoLines(Bytes);
+  Result.Lines = CutIntoLines(File.Bytes);
   if (Result.Lines.size() < LinesPerBuilding) Result.Status = TLevelFileStatus::TooFewLines;
   return Result;
 }

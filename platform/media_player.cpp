@@ -6,7 +6,6 @@
 #include <omp.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +13,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/file_bytes.h"
 
 namespace {
 
@@ -27,9 +28,6 @@ constexpr float TuneGain = 0.8f;
 // FluidSynth renders 16-bit stereo sample frames.
 constexpr int SynthFrameBytes = 4;
 
-struct FileCloser {
-  void operator()(std::FILE* File) const { std::fclose(File); }
-};
 struct SettingsDeleter {
   void operator()(fluid_settings_t* Settings) const { delete_fluid_settings(Settings); }
 };
@@ -88,25 +86,6 @@ class QuietFluidSynth {
   fluid_log_function_t Warnings;
 };
 
-bool ReadWholeFile(const char* FileName, std::vector<char>& Bytes, std::string& Reason) {
-  // "e": close-on-exec, so a door's program never inherits the file.
-  std::unique_ptr<std::FILE, FileCloser> File(std::fopen(FileName, "rbe"));
-  if (!File) {
-    Reason = std::string("cannot open the file (") + std::strerror(errno) + ")";
-    return false;
-  }
-  char Chunk[4096];
-  std::size_t Got;
-  while ((Got = std::fread(Chunk, 1, sizeof Chunk, File.get())) > 0) {
-    Bytes.insert(Bytes.end(), Chunk, Chunk + Got);
-  }
-  if (std::ferror(File.get())) {
-    Reason = "cannot read the file";
-    return false;
-  }
-  return true;
-}
-
 bool LoadSoundFonts(fluid_synth_t* Synth, std::string& Reason) {
   const char* Listed = std::getenv("SDL_SOUNDFONTS");
   const std::string Paths = Listed && *Listed ? Listed : DefaultSoundFonts;
@@ -142,8 +121,15 @@ std::unique_ptr<TTune> LoadTune(const char* FileName, std::string& Reason) {
   }
   // FluidSynth plays the tune from memory, so that every pass plays the tune
   // checked here, whatever becomes of the file.
-  std::vector<char> Bytes;
-  if (!ReadWholeFile(FileName, Bytes, Reason)) return nullptr;
+  const TFileBytes File = ReadFileBytes(FileName);
+  if (File.Failure == TFileBytes::OpenFailed) {
+    Reason = std::string("cannot open the file (") + std::strerror(File.Error) + ")";
+    return nullptr;
+  }
+  if (File.Failure == TFileBytes::ReadFailed) {
+    Reason = "cannot read the file";
+    return nullptr;
+  }
 
   auto Tune = std::make_unique<TTune>();
   if (SDL_BuildAudioCVT(&Tune->Convert, AUDIO_S16SYS, 2, Rate, Format, static_cast<Uint8>(Channels),
@@ -167,7 +153,8 @@ std::unique_ptr<TTune> LoadTune(const char* FileName, std::string& Reason) {
   if (!LoadSoundFonts(Tune->Synth.get(), Reason)) return nullptr;
   Tune->FilePlayer.reset(new_fluid_player(Tune->Synth.get()));
   if (!Tune->FilePlayer ||
-      fluid_player_add_mem(Tune->FilePlayer.get(), Bytes.data(), Bytes.size()) != FLUID_OK ||
+      fluid_player_add_mem(Tune->FilePlayer.get(), File.Bytes.data(), File.Bytes.size()) !=
+          FLUID_OK ||
       fluid_player_play(Tune->FilePlayer.get()) != FLUID_OK) {
     Reason = "FluidSynth cannot play it";
     return nullptr;
