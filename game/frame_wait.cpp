@@ -4,22 +4,20 @@
 
 #include <utility>
 
+#include "platform/clock_override.h"
+
 uint32_t NextFrameTime = 0;
 
 namespace {
 
 constexpr uint32_t FramePeriod = 20;
 
-std::function<uint32_t()>& FrameClock() {
-  static std::function<uint32_t()> Clock;
-  return Clock;
-}
+using TFrameClock = TClockOverride<SDL_GetTicks>;
 
 }  // namespace
 
 uint32_t FrameWaitTime() {
-  const std::function<uint32_t()>& Clock = FrameClock();
-  const uint32_t Now = Clock ? Clock() : SDL_GetTicks();
+  const uint32_t Now = TFrameClock::Now();
   // A plain unsigned comparison, kept as the game always had it: a deadline renewed just
   // before SDL's count wraps lies past the wrap, looks reached, and is renewed at once.
   if (NextFrameTime > Now) return NextFrameTime - Now;
@@ -28,4 +26,4 @@ uint32_t FrameWaitTime() {
   return 0;
 }
 
-void SetFrameClock(std::function<uint32_t()> Clock) { FrameClock() = std::move(Clock); }
+void SetFrameClock(std::function<uint32_t()> Clock) { TFrameClock::Set(std::move(Clock)); }

@@ -4,12 +4,9 @@
 
 #include <utility>
 
-namespace {
+#include "platform/clock_override.h"
 
-std::function<uint32_t()>& TickSource() {
-  static std::function<uint32_t()> Source;
-  return Source;
-}
+namespace {
 
 uint32_t MonotonicMilliseconds() {
   // CLOCK_BOOTTIME counts from boot and keeps counting while suspended.
@@ -20,11 +17,10 @@ uint32_t MonotonicMilliseconds() {
   return static_cast<uint32_t>(Milliseconds);
 }
 
+using TTickClock = TClockOverride<MonotonicMilliseconds>;
+
 }  // namespace
 
-uint32_t GetTickCount() {
-  const std::function<uint32_t()>& Source = TickSource();
-  return Source ? Source() : MonotonicMilliseconds();
-}
+uint32_t GetTickCount() { return TTickClock::Now(); }
 
-void SetTickSource(std::function<uint32_t()> Source) { TickSource() = std::move(Source); }
+void SetTickSource(std::function<uint32_t()> Source) { TTickClock::Set(std::move(Source)); }
