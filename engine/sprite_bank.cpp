@@ -82,11 +82,13 @@ void TSprite::LoadBank(const std::string& BankFileName) {
   const int32_t PictureWidth = BankHeader[2];
   const int32_t PictureHeight = BankHeader[3];
   const int32_t BitsPerPixel = BankHeader[4];
+  // The bytes of one pixel row in the file, without the surface's padding.
+  const int64_t RowLength = int64_t{PictureWidth} * BytesPerPixel(BitsPerPixel);
 
   // Pictures below 8 bits pack several pixels into a byte, which the row
   // layout does not describe. SDL 1.2 keeps the pitch in 16 bits and clips in
   // 16-bit rectangles, so larger pictures cannot be made either.
-  const int64_t Pitch = (int64_t{PictureWidth} * BytesPerPixel(BitsPerPixel) + 3) / 4 * 4;
+  const int64_t Pitch = (RowLength + 3) / 4 * 4;
   if (BitsPerPixel < 8 || BitsPerPixel > 32 || PictureWidth < 0 || PictureHeight < 0 ||
       PictureWidth > 32767 || PictureHeight > 32767 || Pitch > 65535) {
     Reader.Fail("a picture of " + std::to_string(PictureWidth) + "x" +
@@ -95,7 +97,7 @@ void TSprite::LoadBank(const std::string& BankFileName) {
   }
   // A file too short to hold the rows can never load: fail before making a
   // surface that a few bytes of header could make gigabytes large.
-  if (Reader.BytesLeft() < int64_t{PictureWidth} * BytesPerPixel(BitsPerPixel) * PictureHeight) {
+  if (Reader.BytesLeft() < RowLength * PictureHeight) {
     Reader.Fail("the file ends inside the pixel block");
   }
   BankSurface.reset(SDL_CreateRGBSurface(0, PictureWidth, PictureHeight, BitsPerPixel,
@@ -121,7 +123,6 @@ void TSprite::LoadBank(const std::string& BankFileName) {
     }
   }
 
-  const int64_t RowLength = int64_t{BankSurface->format->BytesPerPixel} * BankSurface->w;
   const int32_t PixelBytes = Reader.ReadInt("PixelBytes");
   if (int64_t{PixelBytes} < RowLength * PictureHeight) {
     Reader.Fail("the pixel block of " + std::to_string(PixelBytes) + " bytes is smaller than " +
