@@ -1,7 +1,6 @@
 #pragma once
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 
 #include <cstdint>
 #include <array>

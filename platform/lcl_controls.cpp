@@ -1,6 +1,5 @@
 #include "platform/lcl_controls.h"
 
-#include <FL/Fl.H>
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Button.H>
 #include <FL/Fl_Text_Buffer.H>
