@@ -15,14 +15,13 @@ void TApplication::Initialize() { fl_open_display(); }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {
   Form->Owner = this;
-  if (!Main) Main = Form.get();
   TForm* Created = Form.get();
   Forms.push_back(std::move(Form));
   Created->DoCreate();
 }
 
 void TApplication::Run() {
-  if (Main) Main->Show();
+  if (TForm* Main = MainForm()) Main->Show();
   while (!IsTerminated) Fl::wait();
   Fl::remove_idle(KeepAwake, this);
 }

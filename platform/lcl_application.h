@@ -35,7 +35,7 @@ class TApplication {
   void Terminate();
   bool Terminated() const { return IsTerminated; }
 
-  TForm* MainForm() const { return Main; }
+  TForm* MainForm() const { return Forms.empty() ? nullptr : Forms.front().get(); }
 
   // The program file's full name; empty when the system cannot tell.
   std::string ExeName() const;
@@ -45,7 +45,6 @@ class TApplication {
   static void KeepAwake(void*) {}
 
   std::vector<std::unique_ptr<TForm>> Forms;
-  TForm* Main = nullptr;
   bool IsTerminated = false;
 };
 
