@@ -2,10 +2,8 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 
 #include "engine/sprite_engine.h"
-#include "engine/zero_pad.h"
 #include "game/background640x480.h"
 #include "game/building_globals.h"
 #include "game/door_programs.h"
@@ -14,6 +12,7 @@
 #include "game/hi_score.h"
 #include "game/porta.h"
 #include "game/screen_handover.h"
+#include "game/sprite_ids.h"
 
 Uint8* Keys = nullptr;
 
@@ -110,8 +109,7 @@ void TPlayerSprite::Fall() {
     Engine->PlaySound(EndSound);
   } else {
     // Appended, so it is moved and drawn in this same frame.
-    auto Successor = std::make_unique<TPlayerSprite>(X, RespawnY);
-    Engine->AddSprite(std::move(Successor), ZeroPad(Engine->Count, 2) + "PlayerSprite");
+    AddWithIndexID(std::make_unique<TPlayerSprite>(X, RespawnY), "PlayerSprite");
   }
   Kill();
 }
@@ -218,9 +216,7 @@ void TPlayerSprite::OpenDoor(TPorta& Door) {
   TakeBackInput();
   if (VideoFlags != 0) {
     // Moved in this same frame: it draws the border on the new screen.
-    auto Border = std::make_unique<Tbackground640x480>();
-    const std::string BorderID = ZeroPad(Engine->NextSerial, 4) + "bg";
-    Engine->AddSprite(std::move(Border), BorderID);
+    AddFullScreenFrame();
   }
   Engine->PlaySound(EndSound);
 }
