@@ -209,11 +209,8 @@ void TPlayerSprite::OpenDoor(TPorta& Door) {
   DoorsLeft = static_cast<int8_t>(DoorsLeft - 1);
   // The rest of the sequence and of the frame still runs; the next pass builds.
   if (DoorsLeft == 0) GameState = gsBuildLevel;
-  HandOverScreen();
   // Whatever the program's fate, the door counts as opened.
-  ExecAndWait(Door.Command, 1);
-  SetGameVideoMode();
-  TakeBackInput();
+  RunWithScreenHandedOver([&Door] { ExecAndWait(Door.Command, 1); }, TWindowReturn::SetAnew);
   if (VideoFlags != 0) {
     // Moved in this same frame: it draws the border on the new screen.
     AddFullScreenFrame();
