@@ -59,7 +59,7 @@ void TIntro::Move() {
     if (Line == ScoreLine) Piece += ZeroPad(static_cast<int32_t>(Score), 6);
     if (Line == HiScoreLine) Piece += ZeroPad(static_cast<int32_t>(HiScore), 6);
     const TLinePlace& Place = LinePlaces[Line];
-    Text = Overwrite(Text, Piece, static_cast<std::size_t>(CellIndex(Place.Column, Place.Row)));
+    Overwrite(Text, Piece, static_cast<std::size_t>(CellIndex(Place.Column, Place.Row)));
   }
   Uint8* Keys = SDL_GetKeyState(nullptr);
   if (Keys[SDLK_SPACE] == 1) {
