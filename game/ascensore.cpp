@@ -27,7 +27,7 @@ TSpriteSetup TAscensore::Setup() {
   return Settings;
 }
 
-TAscensore::TAscensore() : TSprite(Setup()), GoingDown(true), Wait(0) {
+TAscensore::TAscensore() : TSprite(Setup()) {
   Frame = 0;
   FrameTick = 0;
   AnimIndex = 0;
