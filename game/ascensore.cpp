@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double ShaftX = 384;
 // Frames counted at a stop before the cabin moves on: it stands the frame of
 // its arrival and 250 more.
 constexpr int32_t StopFrames = 250;
