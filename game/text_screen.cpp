@@ -14,6 +14,7 @@ namespace {
 // Line's own buffer, which is kept from frame to frame.
 void WriteScoreLine(std::string& Line) {
   Line.assign("score ");
+  // Signed on purpose: a score of 2^31 or more shows a minus sign, as it always has.
   Line += ZeroPad(static_cast<int32_t>(Score), 5);
   Line += " lives ";
   Line += ZeroPad(Lives, 2);
