@@ -9,6 +9,7 @@
 #include "engine/sprite_engine.h"
 #include "game/ascensore.h"
 #include "game/background_sprite.h"
+#include "game/end_game.h"
 #include "game/enemy_sprite.h"
 #include "game/foreground_sprite.h"
 #include "game/game_state.h"
@@ -58,8 +59,10 @@ void BuildLevel() {
   if (Level.Status != TLevelFileStatus::Read) {
     // No half-built building is left to run behind the message.
     Engine->ClearSprites();
+    // The game cannot go on: it ends as a lost one does, its best score saved
+    // before the message waits for the user.
+    EndGame();
     ReportLevelFileProblem(LevelFileProblem(Level));
-    GameState = gsIntro;
     return;
   }
   AddDoors(ShuffleLines(std::move(Level.Lines)));

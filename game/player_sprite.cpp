@@ -7,9 +7,9 @@
 #include "game/background640x480.h"
 #include "game/building_globals.h"
 #include "game/door_programs.h"
+#include "game/end_game.h"
 #include "game/game_data_dir.h"
 #include "game/game_state.h"
-#include "game/hi_score.h"
 #include "game/porta.h"
 #include "game/screen_handover.h"
 #include "game/sprite_ids.h"
@@ -102,10 +102,7 @@ void TPlayerSprite::Fall() {
   if (Y <= FallEnd) return;
   Lives = Lives - 1;
   if (Lives == 0) {
-    if (Score > HiScore) HiScore = Score;
-    // Saved even when not beaten; a failed save leaves the score in memory.
-    SaveHiScore();
-    GameState = gsIntro;
+    EndGame();
     Engine->PlaySound(EndSound);
   } else {
     // Appended, so it is moved and drawn in this same frame.
