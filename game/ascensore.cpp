@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr double ShaftX = 384;
 // Frames counted at a stop before the cabin moves on: it stands the frame of
 // its arrival and 250 more.
 constexpr int32_t StopFrames = 250;
@@ -27,7 +26,7 @@ TSpriteSetup TAscensore::Setup() {
   return Settings;
 }
 
-TAscensore::TAscensore() : TSprite(Setup()), GoingDown(true), Wait(0) {
+TAscensore::TAscensore() : TSprite(Setup()) {
   Frame = 0;
   FrameTick = 0;
   AnimIndex = 0;

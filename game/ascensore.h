@@ -4,6 +4,9 @@
 
 #include "engine/sprite.h"
 
+// The elevator shaft's building x: the cabin and its lift doors stand in it.
+inline constexpr double ShaftX = 384;
+
 // The elevator cabin: one pixel a frame up and down the shaft without end,
 // standing 251 frames at each stop. Publishes its y in LiftY.
 class TAscensore : public TSprite {

@@ -2,10 +2,12 @@
 
 #include <SDL/SDL.h>
 
+#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
 #include "game/game_data_dir.h"
+#include "game/sprite_ids.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ TSpriteSetup Tbackground640x480::Setup() {
 }
 
 Tbackground640x480::Tbackground640x480() : TSprite(Setup()) {}
+
+void AddFullScreenFrame() { AddWithSerialID(std::make_unique<Tbackground640x480>(), "bg"); }
 
 void Tbackground640x480::Move() {
   Engine->SetClipArea(0, 0, Width, Height);

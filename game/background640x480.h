@@ -15,3 +15,7 @@ class Tbackground640x480 : public TSprite {
  private:
   static TSpriteSetup Setup();
 };
+
+// Makes a full-screen frame and adds it to the engine, its ID the creation
+// counter then "bg".
+void AddFullScreenFrame();

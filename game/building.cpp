@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/sprite_engine.h"
-#include "engine/zero_pad.h"
 #include "game/ascensore.h"
 #include "game/background_sprite.h"
+#include "game/end_game.h"
 #include "game/enemy_sprite.h"
 #include "game/foreground_sprite.h"
 #include "game/game_state.h"
@@ -19,17 +19,12 @@
 #include "game/player_sprite.h"
 #include "game/porta.h"
 #include "game/porta_ascensore.h"
+#include "game/sprite_ids.h"
 #include "game/text_screen.h"
 
 namespace {
 
 constexpr int8_t DoorsPerBuilding = 18;
-
-// The ID is the sprite's index in the list, two digits, then its kind.
-void Add(std::unique_ptr<TSprite> Sprite, const char* Kind) {
-  std::string SpriteID = ZeroPad(Engine->Count, 2) + Kind;
-  Engine->AddSprite(std::move(Sprite), std::move(SpriteID));
-}
 
 // Floor by floor from the top, each floor's left wing then its right wing, left
 // to right: shuffled line k goes to the k-th door.
@@ -39,7 +34,7 @@ void AddDoors(const std::vector<std::string>& Shuffled) {
     const double DoorY = 32 + 80 * Floor;
     for (const double WingX : {48.0, 560.0}) {
       for (int Place = 0; Place < 3; ++Place) {
-        Add(std::make_unique<TPorta>(Shuffled[k], WingX + 96 * Place, DoorY), "Porta");
+        AddWithIndexID(std::make_unique<TPorta>(Shuffled[k], WingX + 96 * Place, DoorY), "Porta");
         ++k;
       }
     }
@@ -64,22 +59,24 @@ void BuildLevel() {
   if (Level.Status != TLevelFileStatus::Read) {
     // No half-built building is left to run behind the message.
     Engine->ClearSprites();
+    // The game cannot go on: it ends as a lost one does, its best score saved
+    // before the message waits for the user.
+    EndGame();
     ReportLevelFileProblem(LevelFileProblem(Level));
-    GameState = gsIntro;
     return;
   }
   AddDoors(ShuffleLines(std::move(Level.Lines)));
-  Add(std::make_unique<TAscensore>(), "Ascensore");
+  AddWithIndexID(std::make_unique<TAscensore>(), "Ascensore");
   for (const double StopY : {16.0, 96.0, 176.0}) {
-    Add(std::make_unique<TPortaAscensore>(StopY), "PortaAscensore");
+    AddWithIndexID(std::make_unique<TPortaAscensore>(StopY), "PortaAscensore");
   }
   // Their directions come from the generator as the shuffle's last pick left it.
-  Add(std::make_unique<TEnemySprite>("omino_bianco.abk", 0, 48), "Enemy");
-  Add(std::make_unique<TEnemySprite>("carrello.abk", 200, 128), "Enemy");
-  Add(std::make_unique<TEnemySprite>("omino_nero.abk", 100, 208), "Enemy");
-  Add(std::make_unique<TForeGroundSprite>(), "ForeGround");
-  Add(std::make_unique<TTextScreen>(), "Text");
+  AddWithIndexID(std::make_unique<TEnemySprite>("omino_bianco.abk", 0, 48), "Enemy");
+  AddWithIndexID(std::make_unique<TEnemySprite>("carrello.abk", 200, 128), "Enemy");
+  AddWithIndexID(std::make_unique<TEnemySprite>("omino_nero.abk", 100, 208), "Enemy");
+  AddWithIndexID(std::make_unique<TForeGroundSprite>(), "ForeGround");
+  AddWithIndexID(std::make_unique<TTextScreen>(), "Text");
   // Last in the list: it moves after every sprite it looks at.
-  Add(std::make_unique<TPlayerSprite>(0, 126), "PlayerSprite");
+  AddWithIndexID(std::make_unique<TPlayerSprite>(0, 126), "PlayerSprite");
   GameState = gsRunning;
 }

@@ -60,7 +60,7 @@ void InitGame() {
   SetGameVideoMode();
   // Only the full screen still needs its frame, which the logo screen draws.
   BorderPending = VideoFlags != 0;
-  SDL_WM_GrabInput(SDL_GRAB_ON);
+  TakeBackInput();
   SDL_WM_SetCaption(Descramble(DescrambleKey, WindowCaption).c_str(), nullptr);
   try {
     Engine = std::make_unique<TSpriteEngine>();

@@ -56,10 +56,11 @@ void TIntro::Move() {
   // The whole grid is written again every frame: the scores shown are those of the moment.
   for (std::size_t Line = 0; Line < Lines.size(); ++Line) {
     std::string Piece = Lines[Line];
+    // Signed on purpose: a score of 2^31 or more shows a minus sign, as it always has.
     if (Line == ScoreLine) Piece += ZeroPad(static_cast<int32_t>(Score), 6);
     if (Line == HiScoreLine) Piece += ZeroPad(static_cast<int32_t>(HiScore), 6);
     const TLinePlace& Place = LinePlaces[Line];
-    Text = Overwrite(Text, Piece, static_cast<std::size_t>(CellIndex(Place.Column, Place.Row)));
+    Overwrite(Text, Piece, static_cast<std::size_t>(CellIndex(Place.Column, Place.Row)));
   }
   Uint8* Keys = SDL_GetKeyState(nullptr);
   if (Keys[SDLK_SPACE] == 1) {

@@ -25,13 +25,10 @@ void ReportLevelFileProblem(const std::string& Problem) {
   std::fprintf(stderr, "snorl-wumple: %s\n", Problem.c_str());
   // A grabbed keyboard and pointer, or a full screen over it, would keep the
   // user from ever closing the box.
-  HandOverScreen();
-  ShowMessage(Problem);
+  RunWithScreenHandedOver([&Problem] { ShowMessage(Problem); }, TWindowReturn::Kept);
   if (VideoFlags != 0) {
-    SetGameVideoMode();
     // Drawn now: the next screen clears every sprite before any could move.
     Tbackground640x480 Border;
     Border.Move();
   }
-  TakeBackInput();
 }

@@ -40,8 +40,6 @@ TLogo::TLogo(int32_t LogoX, int32_t LogoY) : TSprite(Setup(LogoX, LogoY)) {
   // Restored every frame, so each fade frame blends the logo once over the backdrop.
   Redraw = true;
   Render();
-  Tick = 0;
-  FadeLevel = 0;
   Visible = false;
 }
 
@@ -57,7 +55,7 @@ void TLogo::Move() {
   } else if (Tick > FadeStartTick && Tick <= FadeEndTick) {
     // 251 down to 6: the low byte of -5, -10, ..., -250.
     FadeLevel -= FadeStep;
-    Alpha = static_cast<uint8_t>(FadeLevel & 0xFF);
+    Alpha = static_cast<uint8_t>(FadeLevel);
   } else if (Tick == LastTick) {
     GameState = gsIntro;
     Kill();

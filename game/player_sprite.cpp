@@ -2,18 +2,17 @@
 
 #include <cmath>
 #include <memory>
-#include <string>
 
 #include "engine/sprite_engine.h"
-#include "engine/zero_pad.h"
 #include "game/background640x480.h"
 #include "game/building_globals.h"
 #include "game/door_programs.h"
+#include "game/end_game.h"
 #include "game/game_data_dir.h"
 #include "game/game_state.h"
-#include "game/hi_score.h"
 #include "game/porta.h"
 #include "game/screen_handover.h"
+#include "game/sprite_ids.h"
 
 Uint8* Keys = nullptr;
 
@@ -103,15 +102,11 @@ void TPlayerSprite::Fall() {
   if (Y <= FallEnd) return;
   Lives = Lives - 1;
   if (Lives == 0) {
-    if (Score > HiScore) HiScore = Score;
-    // Saved even when not beaten; a failed save leaves the score in memory.
-    SaveHiScore();
-    GameState = gsIntro;
+    EndGame();
     Engine->PlaySound(EndSound);
   } else {
     // Appended, so it is moved and drawn in this same frame.
-    auto Successor = std::make_unique<TPlayerSprite>(X, RespawnY);
-    Engine->AddSprite(std::move(Successor), ZeroPad(Engine->Count, 2) + "PlayerSprite");
+    AddWithIndexID(std::make_unique<TPlayerSprite>(X, RespawnY), "PlayerSprite");
   }
   Kill();
 }
@@ -211,16 +206,11 @@ void TPlayerSprite::OpenDoor(TPorta& Door) {
   DoorsLeft = static_cast<int8_t>(DoorsLeft - 1);
   // The rest of the sequence and of the frame still runs; the next pass builds.
   if (DoorsLeft == 0) GameState = gsBuildLevel;
-  HandOverScreen();
   // Whatever the program's fate, the door counts as opened.
-  ExecAndWait(Door.Command, 1);
-  SetGameVideoMode();
-  TakeBackInput();
+  RunWithScreenHandedOver([&Door] { ExecAndWait(Door.Command, 1); }, TWindowReturn::SetAnew);
   if (VideoFlags != 0) {
     // Moved in this same frame: it draws the border on the new screen.
-    auto Border = std::make_unique<Tbackground640x480>();
-    const std::string BorderID = ZeroPad(Engine->NextSerial, 4) + "bg";
-    Engine->AddSprite(std::move(Border), BorderID);
+    AddFullScreenFrame();
   }
   Engine->PlaySound(EndSound);
 }

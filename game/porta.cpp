@@ -37,7 +37,7 @@ TSpriteSetup TPorta::Setup(double DoorX, double DoorY) {
 }
 
 TPorta::TPorta(std::string DoorCommand, double DoorX, double DoorY)
-    : TSprite(Setup(DoorX, DoorY)), MapX(DoorX), Command(std::move(DoorCommand)), Opened(false) {
+    : TSprite(Setup(DoorX, DoorY)), MapX(DoorX), Command(std::move(DoorCommand)) {
   Frame = 0;
   FrameTick = 0;
   AnimIndex = 0;

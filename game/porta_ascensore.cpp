@@ -3,12 +3,12 @@
 #include <cstdint>
 
 #include "engine/sprite_engine.h"
+#include "game/ascensore.h"
 #include "game/building_globals.h"
 #include "game/game_data_dir.h"
 
 namespace {
 
-constexpr double ShaftX = 384;
 constexpr int8_t Opening = 1;
 constexpr int8_t Closing = 2;
 constexpr int8_t LastFrame = 2;

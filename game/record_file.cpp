@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -58,20 +57,13 @@ bool WriteAll(int Fd, std::span<const std::byte> Bytes) {
   return true;
 }
 
-std::string FolderOf(const std::string& FileName) {
-  const size_t Slash = FileName.rfind('/');
-  if (Slash == std::string::npos) return ".";
-  if (Slash == 0) return "/";
-  return FileName.substr(0, Slash);
-}
-
 // Creates a new file next to FileName under a name no other save is using: the
 // process id keeps two running games apart, the counter two saves of one game.
 int CreateTemporaryFile(const std::string& FileName, std::string& TemporaryName) {
-  static std::atomic<unsigned> Counter{0};
+  static unsigned Counter = 0;
   for (int Attempt = 0; Attempt < MaxTemporaryNames; ++Attempt) {
-    TemporaryName = FileName + "." + std::to_string(getpid()) + "-" +
-                    std::to_string(Counter.fetch_add(1)) + ".tmp";
+    TemporaryName =
+        FileName + "." + std::to_string(getpid()) + "-" + std::to_string(Counter++) + ".tmp";
     const int Fd = open(TemporaryName.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (Fd >= 0 || errno != EEXIST) return Fd;
   }
@@ -114,6 +106,7 @@ bool SaveRecord(const char* FileName, std::span<const std::byte> Bytes) {
     unlink(TemporaryName.c_str());
     return false;
   }
-  SyncFolder(FolderOf(Name));
+  // The game's files are bare names in the current folder.
+  SyncFolder(".");
   return true;
 }

@@ -3,7 +3,8 @@
 #include <cstddef>
 #include <span>
 
-// The settings and best-score files: a few bytes each, no header.
+// The settings and best-score files, bare names in the current folder: a few
+// bytes each, no header.
 
 // Copies the start of the file over Record, at most Record's size; a shorter file
 // copies what it has and leaves the rest of Record alone. False, with Record

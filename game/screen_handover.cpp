@@ -44,3 +44,10 @@ void SetGameVideoMode() {
     SetVideoMode(640, 480, Settings.ColorDepth, VideoFlags);
   }
 }
+
+void RunWithScreenHandedOver(const std::function<void()>& Action, TWindowReturn Window) {
+  HandOverScreen();
+  Action();
+  if (VideoFlags != 0 || Window == TWindowReturn::SetAnew) SetGameVideoMode();
+  TakeBackInput();
+}

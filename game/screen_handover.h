@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 // The game's screen gives way while another program's windows must be seen and
 // reached on the desktop (a door's program, a message box), and comes back
 // after. A mode that cannot be set ends the game with a message naming the mode
@@ -18,3 +21,11 @@ void TakeBackInput();
 // with the play area at (0, 0), or the full screen with it at (160, 112). The
 // full-screen frame is then still to be drawn.
 void SetGameVideoMode();
+
+// After the handover: whether the game's window is set anew as well, or only a
+// full screen that was left.
+enum class TWindowReturn : uint8_t { SetAnew, Kept };
+
+// Runs Action, which waits for another program's window, with the screen handed
+// over; then sets the game's video mode again and takes the input back.
+void RunWithScreenHandedOver(const std::function<void()>& Action, TWindowReturn Window);

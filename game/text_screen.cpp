@@ -10,9 +10,14 @@
 namespace {
 
 // Padded, never cut: a score of six digits or more makes the line longer than
-// the 20 cells that show, and the lives drop out at the right.
-std::string ScoreLine() {
-  return "score " + ZeroPad(static_cast<int32_t>(Score), 5) + " lives " + ZeroPad(Lives, 2);
+// the 20 cells that show, and the lives drop out at the right. Written into
+// Line's own buffer, which is kept from frame to frame.
+void WriteScoreLine(std::string& Line) {
+  Line.assign("score ");
+  // Signed on purpose: a score of 2^31 or more shows a minus sign, as it always has.
+  Line += ZeroPad(static_cast<int32_t>(Score), 5);
+  Line += " lives ";
+  Line += ZeroPad(Lives, 2);
 }
 
 }  // namespace
@@ -20,7 +25,7 @@ std::string ScoreLine() {
 TSpriteSetup TTextScreen::Setup() {
   TSpriteSetup Settings;
   Settings.FileName = GameDataDir + "char16x16.abk";
-  Settings.Text = ScoreLine();
+  WriteScoreLine(Settings.Text);
   Settings.Columns = 20;
   Settings.CellWidth = 16;
   Settings.CellHeight = 16;
@@ -33,4 +38,4 @@ TSpriteSetup TTextScreen::Setup() {
 
 TTextScreen::TTextScreen() : TSprite(Setup()) {}
 
-void TTextScreen::Move() { Text = ScoreLine(); }
+void TTextScreen::Move() { WriteScoreLine(Text); }

@@ -28,15 +28,10 @@ TSpriteSetup TThunder::Setup() {
 }
 
 TThunder::TThunder() : TSprite(Setup()) {
-  Frame = 0;
-  FrameTick = 0;
-  AnimIndex = 0;
   FrameDelay = 10;
+  // Played once, without a chain.
   TAnim& Flash = Anims[0];
   Flash.LastFrame = 11;
-  Flash.Loop = false;
-  Flash.LoopFrame = 0;
-  Flash.Chain = false;
   // Three frames of cell 0, then cells 1 to 9 in turn, each filling the picture. Only the
   // first 30 characters land in it; the rest fall below and draw nothing.
   for (int Index = 0; Index < 3; ++Index) Flash.Frames[Index] = std::string(FrameStringLength, ' ');

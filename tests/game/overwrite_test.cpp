@@ -27,7 +27,9 @@ TEST(OverwriteTest, WritesThePieceOverTheText) {
       {"empty piece past the end", "abc", "", 5, "abc"},
   };
   for (const Row& R : Rows) {
-    EXPECT_EQ(Overwrite(R.Text, R.Piece, R.N), R.Expected) << R.Name;
+    std::string Text = R.Text;
+    Overwrite(Text, R.Piece, R.N);
+    EXPECT_EQ(Text, R.Expected) << R.Name;
   }
 }
 

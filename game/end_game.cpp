@@ -1,0 +1,11 @@
+#include "game/end_game.h"
+
+#include "game/game_state.h"
+#include "game/hi_score.h"
+
+void EndGame() {
+  if (Score > HiScore) HiScore = Score;
+  // Saved even when not beaten; a failed save leaves the score in memory.
+  SaveHiScore();
+  GameState = gsIntro;
+}

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+// After gtest, whose names Xlib's macros would replace.
+#include <FL/Fl.H>
+#include <FL/Fl_Window.H>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/sprite_engine.h"
+#include "game/game_loop.h"
+#include "game/game_state.h"
+#include "game/hi_score.h"
+#include "game/level_file.h"
+#include "tests/game/player_fixtures.h"
+
+namespace {
+
+// Closes the level file's message box as soon as it is up.
+void CloseTheBox(void*) {
+  if (Fl_Window* Box = Fl::modal()) {
+    Box->hide();
+    return;
+  }
+  Fl::repeat_timeout(0.02, CloseTheBox);
+}
+
+class LevelFileEndGameTest : public PlayerTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    PlayerTest::SetUp();
+  }
+};
+
+TEST_F(LevelFileEndGameTest, ALevelFileLostBetweenBuildingsEndsTheGameWithItsBestScoreSaved) {
+  std::string Level;
+  for (int Door = 0; Door < 18; ++Door) Level += "true\n";
+  WriteFileBytes(LevelFileName, Level);
+  GameState = gsNewGame;
+  MainLoopPass();
+  ASSERT_EQ(GameState, gsRunning);
+  ASSERT_EQ(Engine->Count, 29);
+
+  // The eighteenth door is open, and the file is gone before the next building.
+  Score = 0x01020304;
+  HiScore = 700;
+  DoorsLeft = 0;
+  GameState = gsBuildLevel;
+  std::filesystem::remove(LevelFileName);
+  std::filesystem::remove(HiScoreFileName);
+  Fl::add_timeout(0.0, CloseTheBox);
+  MainLoopPass();
+  Fl::remove_timeout(CloseTheBox);
+
+  EXPECT_EQ(GameState, gsIntro);
+  EXPECT_EQ(Engine->Count, 0);
+  EXPECT_EQ(HiScore, 0x01020304u);
+  EXPECT_EQ(ReadFileBytes(HiScoreFileName), std::string("\x04\x03\x02\x01", 4));
+}
+
+}  // namespace
