@@ -8,13 +8,11 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/sprite_engine.h"
 #include "game/building.h"
@@ -24,8 +22,8 @@
 #include "game/player_sprite.h"
 #include "platform/lcl_application.h"
 #include "tests/game/player_fixtures.h"
-#include "tests/support/child_process.h"
 #include "tests/support/fltk_steps.h"
+#include "tests/support/message_box_steps.h"
 
 namespace {
 
@@ -65,7 +63,7 @@ struct TWhileShown {
 };
 TWhileShown WhileShown;
 std::string ExpectedText;
-std::unique_ptr<ChildProcess> User;
+std::unique_ptr<MessageBoxCloser> User;
 
 
 void LookAtTheScreen(void*) {
@@ -83,9 +81,7 @@ void LookAtTheScreen(void*) {
   // The user finds the box by its caption, gives it the focus and presses Escape.
   // Not sooner: xdotool's search trips over windows that go while it looks, as
   // the game's do when it leaves full screen.
-  User = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name",
-                               "^Snorl Wumple$", "windowfocus", "--sync", "%1", "key", "Escape"});
+  User = std::make_unique<MessageBoxCloser>("^Snorl Wumple$");
 }
 
 // Closes the box if the user's side never does, so that the test ends.
@@ -183,12 +179,7 @@ TEST_F(LevelFileMessageTest,
     EXPECT_EQ(GameState, gsRunning);
 
     ASSERT_NE(User, nullptr);
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!User->Poll(std::chrono::milliseconds(10)) &&
-           std::chrono::steady_clock::now() < Deadline) {
-    }
-    ASSERT_TRUE(User->Finished());
-    EXPECT_EQ(User->ExitCode(), 0);
+    ASSERT_TRUE(User->Closed());
     User.reset();
   }
 }
