@@ -1,14 +1,11 @@
 #include <SDL/SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 // After gtest, whose names Xlib's macros would replace.
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -26,33 +23,6 @@
 #include "tests/support/message_box_steps.h"
 
 namespace {
-
-// What the game writes on standard error meanwhile, kept in a file.
-class StandardErrorCapture {
- public:
-  explicit StandardErrorCapture(std::string FilePath) : Path(std::move(FilePath)) {
-    std::fflush(stderr);
-    Saved = dup(2);
-    const int File = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    dup2(File, 2);
-    close(File);
-  }
-  ~StandardErrorCapture() { Release(); }
-
-  std::string Release() {
-    if (Saved >= 0) {
-      std::fflush(stderr);
-      dup2(Saved, 2);
-      close(Saved);
-      Saved = -1;
-    }
-    return ReadFileBytes(Path);
-  }
-
- private:
-  std::string Path;
-  int Saved = -1;
-};
 
 // What the screen was while the message box waited for the user.
 struct TWhileShown {
@@ -141,9 +111,9 @@ TEST_F(LevelFileMessageTest,
 
     Fl::add_timeout(0.0, LookAtTheScreen);
     Fl::add_timeout(10.0, GiveUp);
-    StandardErrorCapture Errors(Folder.File("stderr.txt"));
+    ::testing::internal::CaptureStderr();
     BuildLevel();
-    const std::string Written = Errors.Release();
+    const std::string Written = ::testing::internal::GetCapturedStderr();
     Fl::remove_timeout(GiveUp);
     Fl::remove_timeout(LookAtTheScreen);
 
