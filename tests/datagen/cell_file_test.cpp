@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/error_of.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -23,12 +24,8 @@ class CellFile : public ::testing::Test {
   // The error text of reading Text as two cells of 3x2, or "" when it reads.
   std::string ReadError(const std::string& Text) {
     WriteFileBytes(Folder.File("cells.txt"), Text);
-    try {
-      ReadCells(Folder.Path() / "cells.txt", Colours, 3, 2, 2);
-    } catch (const std::runtime_error& Error) {
-      return Error.what();
-    }
-    return "";
+    return ErrorOf<std::runtime_error>(
+        [&] { ReadCells(Folder.Path() / "cells.txt", Colours, 3, 2, 2); });
   }
 
   TempDir Folder;
@@ -87,12 +84,8 @@ TEST_F(CellFile, PaletteNamesTheLineOfAMalformedEntry) {
         Row{"character twice", ". 255 0 255 m\n. 0 0 0 black\n", "palette.txt:2: the character"},
         Row{"no see-through", "k 0 0 0 black\n", "no character stands for the see-through"}}) {
     WriteFileBytes(Folder.File("palette.txt"), R.Text);
-    std::string Error;
-    try {
-      ReadPalette(Folder.Path() / "palette.txt");
-    } catch (const std::runtime_error& E) {
-      Error = E.what();
-    }
+    const std::string Error =
+        ErrorOf<std::runtime_error>([&] { ReadPalette(Folder.Path() / "palette.txt"); });
     EXPECT_NE(Error.find(R.Expected), std::string::npos) << R.Case << ": " << Error;
   }
 }

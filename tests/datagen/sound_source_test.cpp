@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "tests/support/error_of.h"
 #include "tests/support/temp_dir.h"
 #include "tools/datagen/datagen.h"
 
@@ -53,17 +54,15 @@ TEST(SoundSources, MistakesNameTheFileAndLine) {
     std::filesystem::create_directories(Assets / "tune");
     std::filesystem::create_directories(Folder.Path() / "gamedata");
     WriteFileBytes((Assets / R.File).string(), R.Text);
-    try {
+    const std::string Error = ErrorOf<std::runtime_error>([&] {
       if (std::string(R.File).starts_with("sounds/")) {
         WriteSounds(Assets, Folder.Path());
       } else {
         WriteTune(Assets, Folder.Path());
       }
-      ADD_FAILURE() << R.Case << ": no error";
-    } catch (const std::runtime_error& Error) {
-      EXPECT_NE(std::string(Error.what()).find(R.Where), std::string::npos)
-          << R.Case << ": " << Error.what();
-    }
+    });
+    EXPECT_FALSE(Error.empty()) << R.Case << ": no error";
+    EXPECT_NE(Error.find(R.Where), std::string::npos) << R.Case << ": " << Error;
   }
 }
 

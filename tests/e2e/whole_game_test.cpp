@@ -21,6 +21,7 @@
 #include "platform/tick_count.h"
 #include "tests/game/player_fixtures.h"
 #include "tests/support/door_recorder.h"
+#include "tests/support/sprites_of.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_file.h"
 
@@ -52,12 +53,7 @@ std::string ClassOfOnlySprite() {
   return Engine->Count == 1 ? Engine->List->GetSprite(0)->ClassName() : "";
 }
 
-bool PlayerInPlay() {
-  for (int32_t i = 0; i < Engine->Count; ++i) {
-    if (std::string(Engine->List->GetSprite(i)->ClassName()) == "TPlayerSprite") return true;
-  }
-  return false;
-}
+bool PlayerInPlay() { return !SpritesOf("TPlayerSprite").empty(); }
 
 std::vector<std::string> LinesOf(const std::string& Text) {
   std::vector<std::string> Lines;

@@ -9,6 +9,7 @@
 #include "game/descramble.h"
 #include "game/scrambled_texts.h"
 #include "tests/support/child_process.h"
+#include "tests/support/dialog_middles.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/program_steps.h"
 #include "tests/support/temp_dir.h"
@@ -19,11 +20,6 @@ using namespace std::string_literals;
 namespace {
 
 constexpr char DialogTitle[] = "^Snorl Wumple Options$";
-// The middles of START and RESET HI-SCORE, within the dialog.
-constexpr int StartX = 8 + 176 / 2;
-constexpr int StartY = 232 + 40 / 2;
-constexpr int ResetX = 8 + 176 / 2;
-constexpr int ResetY = 192 + 40 / 2;
 
 // The built program in a program folder of its own, started by the user from another folder; the
 // sound goes nowhere.
@@ -55,13 +51,15 @@ TEST_F(ProgramTest, StartsAsTheOptionsDialogWhoseStartRunsTheGameUntilQ) {
   ASSERT_NE(Dialog, 0u) << "no dialog";
   EXPECT_EQ(WindowSize(Dialog), "456x280");
   // What the program writes lands beside it too.
-  ASSERT_TRUE(ClickAt(Dialog, ResetX, ResetY));
+  const TWindowPoint ResetButton = MiddleOf(TMainFormComponent::btnReset);
+  ASSERT_TRUE(ClickAt(Dialog, ResetButton.X, ResetButton.Y));
   const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
   while (ReadFileBytes(Folder.File("hiscore1.dat")) != "\0\0\0\0"s) {
     ASSERT_LT(std::chrono::steady_clock::now(), Deadline) << "the best score was not reset";
     Program->Poll(std::chrono::milliseconds(10));
   }
-  ASSERT_TRUE(ClickAt(Dialog, StartX, StartY));
+  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
 
   // The window of the settings found beside the program.
   const XWindowId Game = WaitForWindow(GameTitle);
@@ -93,7 +91,8 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   Start();
   const XWindowId Dialog = WaitForWindow(DialogTitle);
   ASSERT_NE(Dialog, 0u) << "no dialog";
-  ASSERT_TRUE(ClickAt(Dialog, StartX, StartY));
+  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
   const XWindowId Message = WaitForWindow("^Snorl Wumple$");
   ASSERT_NE(Message, 0u) << "no message box";
   ASSERT_TRUE(FocusWindow(Message));

@@ -6,6 +6,7 @@
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
+#include "tests/game/player_fixtures.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/mixer_probe.h"
@@ -49,15 +50,14 @@ TEST_F(MediaShutdownTest, StopsTheTuneAndFreesEverySoundBeforeTheSpritesGo) {
   Engine->PlayMusic("snorltandry.mid", true);
   ASSERT_TRUE(WaitForMixer([&] { return Probe.FirstSoundFrame() >= 0; }, 20))
       << "the tune was never heard";
-  const int Slots[] = {0, 1, 2, 3, 4, 13};
-  for (int Slot : Slots) {
+  for (int Slot : GameSoundSlots) {
     const std::string Name = "gamedata/sound" + std::to_string(Slot) + ".wav";
     WriteWaveFile(Name, 30);
     Engine->LoadSound(Slot, Name);
     ASSERT_NE(Engine->Sounds[static_cast<std::size_t>(Slot)], nullptr) << Mix_GetError();
   }
   // A freed sound stops at once on every channel that plays it.
-  for (int Slot : Slots) Engine->PlaySound(static_cast<int8_t>(Slot));
+  for (const int8_t Slot : GameSoundSlots) Engine->PlaySound(Slot);
   ASSERT_EQ(Mix_Playing(-1), 6);
   WriteSolidCellsBank("watch.abk", 8, 8, {0xFFFFFF});
   MediaAtSpritesEnd Seen;

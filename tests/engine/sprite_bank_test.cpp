@@ -10,6 +10,7 @@
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/error_of.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {
@@ -206,13 +207,9 @@ TEST_F(SpriteBankTest, FileCutAnywhereFailsAndNamesTheFile) {
   for (std::size_t Length : {0u, 3u, 8u, 35u, 36u, 39u, 40u, 43u, 44u, 59u, 60u, 63u, 64u, 67u}) {
     WriteBytes("gamedata/cut.abk", std::vector<uint8_t>(Whole.begin(), Whole.begin() + Length));
     const int32_t Before = Engine->NextSerial;
-    try {
-      Load("cut.abk");
-      ADD_FAILURE() << "a file cut after " << Length << " bytes loaded";
-    } catch (const BankError& Error) {
-      EXPECT_NE(std::string(Error.what()).find("gamedata/cut.abk"), std::string::npos)
-          << Error.what();
-    }
+    const std::string Error = ErrorOf<BankError>([&] { Load("cut.abk"); });
+    EXPECT_FALSE(Error.empty()) << "a file cut after " << Length << " bytes loaded";
+    EXPECT_NE(Error.find("gamedata/cut.abk"), std::string::npos) << Error;
     EXPECT_EQ(Engine->NextSerial, Before) << "cut after " << Length;
   }
   WriteBytes("gamedata/cut.abk", Whole);
@@ -270,21 +267,14 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
                         Case{"vast picture, tiny file", EncodeBank(Vast), "ends inside the pixel"},
                         Case{"largest bits per pixel", EncodeBank(Deepest), "cannot be made"}}) {
     WriteBytes("gamedata/refused.abk", C.Bytes);
-    try {
-      Load("refused.abk");
-      ADD_FAILURE() << C.Name << ": loaded";
-    } catch (const BankError& Error) {
-      EXPECT_NE(std::string(Error.what()).find(C.Reason), std::string::npos)
-          << C.Name << ": " << Error.what();
-    }
+    const std::string Error = ErrorOf<BankError>([&] { Load("refused.abk"); });
+    EXPECT_FALSE(Error.empty()) << C.Name << ": loaded";
+    EXPECT_NE(Error.find(C.Reason), std::string::npos) << C.Name << ": " << Error;
   }
 }
 
 TEST_F(SpriteBankTest, MissingFileNamesTheFile) {
-  try {
-    Load("nowhere.abk");
-    FAIL() << "a missing bank loaded";
-  } catch (const BankError& Error) {
-    EXPECT_NE(std::string(Error.what()).find("gamedata/nowhere.abk"), std::string::npos);
-  }
+  const std::string Error = ErrorOf<BankError>([&] { Load("nowhere.abk"); });
+  ASSERT_FALSE(Error.empty()) << "a missing bank loaded";
+  EXPECT_NE(Error.find("gamedata/nowhere.abk"), std::string::npos);
 }

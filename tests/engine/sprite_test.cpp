@@ -8,17 +8,11 @@
 
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
+#include "tests/support/cell_colours.h"
 #include "tests/support/engine_test.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {
-
-// Cell k of the fixture banks is filled with Colours[k].
-std::vector<uint32_t> CellColours(int Cells) {
-  std::vector<uint32_t> Colours;
-  for (int k = 0; k < Cells; ++k) Colours.push_back(0x010203u * static_cast<uint32_t>(k + 1));
-  return Colours;
-}
 
 TSpriteSetup CellSetup(const std::string& Text, int Columns, int CellWidth, int CellHeight,
                    const std::string& Bank = "cells.abk") {

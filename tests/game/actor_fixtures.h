@@ -6,24 +6,11 @@
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "engine/sprite.h"
+#include "tests/support/cell_colours.h"
 
 // Fixture helpers for the building's actors.
-
-// A solid colour per cell, all distinct and none magenta, each exact in 5-6-5.
-inline uint32_t CellColour(int Cell) {
-  const uint32_t Red = static_cast<uint32_t>(Cell & 31) << 3;
-  const uint32_t Green = static_cast<uint32_t>((Cell >> 5) + 1) << 2;
-  return Red << 16 | Green << 8 | 0x18;
-}
-
-inline std::vector<uint32_t> CellColours(int Cells) {
-  std::vector<uint32_t> Colours;
-  for (int Cell = 0; Cell < Cells; ++Cell) Colours.push_back(CellColour(Cell));
-  return Colours;
-}
 
 // A colour as a surface of this format shows it.
 inline uint32_t AsShown(SDL_Surface* Surface, uint32_t Rgb) {

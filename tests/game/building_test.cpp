@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -19,24 +18,9 @@
 #include "game/porta.h"
 #include "platform/tick_count.h"
 #include "tests/game/player_fixtures.h"
+#include "tests/game/shuffle_seeds.h"
 
 namespace {
-
-// A tick count whose first generator output y has y x N below 2^32 (First) or
-// at least 2^32 x (N - 1) (Last): every pick of a shuffle of N lines seeded with
-// it takes the first line left, or the last.
-uint32_t ShuffleTick(uint64_t N, bool First) {
-  for (uint32_t Tick = 0;; ++Tick) {
-    const uint64_t Y = std::mt19937(Tick)();
-    if (First ? Y * N < (uint64_t{1} << 32) : Y * N >= (uint64_t{1} << 32) * (N - 1)) return Tick;
-  }
-}
-
-std::vector<std::string> DoorLines(int Count) {
-  std::vector<std::string> Lines;
-  for (int k = 0; k < Count; ++k) Lines.push_back("door " + std::to_string(k));
-  return Lines;
-}
 
 void WriteLevelFile(const std::vector<std::string>& Lines) {
   std::string Bytes;
@@ -70,8 +54,8 @@ TEST_F(BuildingTest, OneTickCountForTheWholeShuffleGivesTheLinesInFileOrderOrRev
   };
   for (const Row& R : Rows) {
     SCOPED_TRACE(R.Name);
-    WriteLevelFile(DoorLines(R.Lines));
-    const uint32_t Tick = ShuffleTick(static_cast<uint64_t>(R.Lines), R.First);
+    WriteLevelFile(Numbered(R.Lines, "door"));
+    const uint32_t Tick = R.First ? FirstLineSeed(R.Lines) : LastLineSeed(R.Lines);
     int Reads = 0;
     SetTickSource([&] {
       ++Reads;
@@ -88,7 +72,7 @@ TEST_F(BuildingTest, OneTickCountForTheWholeShuffleGivesTheLinesInFileOrderOrRev
 }
 
 TEST_F(BuildingTest, BuildsTheTwentyNineSpritesInTheirOrder) {
-  WriteLevelFile(DoorLines(20));
+  WriteLevelFile(Numbered(20, "door"));
   const uint32_t Tick = 1234567;
   SetTickSource([Tick] { return Tick; });
   ScrollX = -77;
@@ -215,11 +199,11 @@ TEST_F(BuildingTest, TheLastDoorOfASecondBuildingLeadsToAThirdWithScoreAndLivesC
 }
 
 TEST_F(BuildingTest, EveryBuildingReadsTheLevelFileAnew) {
-  SetTickSource([] { return ShuffleTick(18, true); });
-  WriteLevelFile(DoorLines(18));
+  SetTickSource([] { return FirstLineSeed(18); });
+  WriteLevelFile(Numbered(18, "door"));
   BuildLevel();
   EXPECT_EQ(Door(0)->Command, "door 0");
-  std::vector<std::string> Changed = DoorLines(18);
+  std::vector<std::string> Changed = Numbered(18, "door");
   Changed[0] = "\t changed ";
   WriteLevelFile(Changed);
   BuildLevel();

@@ -4,43 +4,15 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/tick_count.h"
+#include "tests/game/shuffle_seeds.h"
 
 namespace {
 
 using TLines = std::vector<std::string>;
-
-TLines Numbered(size_t Count) {
-  TLines Lines;
-  for (size_t k = 0; k < Count; ++k) Lines.push_back("line " + std::to_string(k));
-  return Lines;
-}
-
-// What a draw after seeding with Seed starts from: the generator's first output.
-uint64_t FirstOutput(uint32_t Seed) { return std::mt19937(Seed)(); }
-
-uint32_t FirstSeedWhere(const std::function<bool(uint64_t)>& Fits) {
-  uint32_t Seed = 0;
-  while (!Fits(FirstOutput(Seed))) ++Seed;
-  return Seed;
-}
-
-// A tick count whose first output lies below 2^32 / N: every pick of N lines or
-// fewer takes the first line left.
-uint32_t FirstLineSeed(uint64_t N) {
-  return FirstSeedWhere([N](uint64_t Y) { return Y * N < (uint64_t{1} << 32); });
-}
-
-// A tick count whose first output is at least 2^32 x (N - 1) / N: every pick of
-// N lines or fewer takes the last line left.
-uint32_t LastLineSeed(uint64_t N) {
-  return FirstSeedWhere([N](uint64_t Y) { return Y * N >= (uint64_t{1} << 32) * (N - 1); });
-}
 
 TLines Reversed(TLines Lines) {
   std::reverse(Lines.begin(), Lines.end());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
@@ -17,6 +18,7 @@
 #include "tests/game/screen_fixtures.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/mixer_probe.h"
+#include "tests/support/sprites_of.h"
 #include "tests/support/wave_file.h"
 
 namespace {
@@ -37,11 +39,8 @@ class LogoScreenTest : public GameScreenTest {
   }
 
   TLogo* Logo() const {
-    for (int32_t i = 0; i < Engine->Count; ++i) {
-      TSprite* Sprite = Engine->List->GetSprite(i);
-      if (std::string(Sprite->ClassName()) == "TLogo") return static_cast<TLogo*>(Sprite);
-    }
-    return nullptr;
+    const std::vector<TSprite*> Logos = SpritesOf("TLogo");
+    return Logos.empty() ? nullptr : static_cast<TLogo*>(Logos.front());
   }
 
   TThunder* Flash() const {

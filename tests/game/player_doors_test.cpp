@@ -19,6 +19,7 @@
 #include "game/game_state.h"
 #include "game/player_sprite.h"
 #include "game/porta.h"
+#include "tests/game/door_fixtures.h"
 #include "tests/game/player_fixtures.h"
 #include "tests/support/door_recorder.h"
 
@@ -94,11 +95,6 @@ class PlayerDoorsTest : public PlayerTest {
   void SetUp() override {
     PlayerTest::SetUp();
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-  }
-
-  TPorta* AddDoor(const std::string& Command, double MapX, double DoorY = 112) {
-    return static_cast<TPorta*>(Engine->AddSprite(std::make_unique<TPorta>(Command, MapX, DoorY),
-                                                  ZeroPad(Engine->Count, 2) + "Porta"));
   }
 
   std::string Here() const { return std::filesystem::current_path().string(); }

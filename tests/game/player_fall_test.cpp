@@ -14,6 +14,7 @@
 #include "game/player_sprite.h"
 #include "game/porta.h"
 #include "tests/game/player_fixtures.h"
+#include "tests/support/sprites_of.h"
 
 namespace {
 
@@ -33,22 +34,11 @@ class PlayerFallTest : public PlayerTest {
 
   // The player that moves last: the newest one.
   static TPlayerSprite* LastPlayer() {
-    for (int32_t i = Engine->Count - 1; i >= 0; --i) {
-      TSprite* Sprite = Engine->List->GetSprite(i);
-      if (std::string(Sprite->ClassName()) == "TPlayerSprite") {
-        return static_cast<TPlayerSprite*>(Sprite);
-      }
-    }
-    return nullptr;
+    const std::vector<TSprite*> Players = SpritesOf("TPlayerSprite");
+    return Players.empty() ? nullptr : static_cast<TPlayerSprite*>(Players.back());
   }
 
-  static int PlayerCount() {
-    int Players = 0;
-    for (int32_t i = 0; i < Engine->Count; ++i) {
-      Players += std::string(Engine->List->GetSprite(i)->ClassName()) == "TPlayerSprite";
-    }
-    return Players;
-  }
+  static int PlayerCount() { return static_cast<int>(SpritesOf("TPlayerSprite").size()); }
 };
 
 TEST_F(PlayerFallTest, AContactFixesTheFloorTheNextPlayerComesBackOn) {

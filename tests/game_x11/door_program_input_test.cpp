@@ -1,12 +1,11 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "engine/zero_pad.h"
 #include "game/porta.h"
+#include "tests/game/door_fixtures.h"
 #include "tests/game/player_fixtures.h"
 
 namespace {
@@ -29,9 +28,7 @@ TEST_F(DoorProgramInputTest, TheProgramCanTakeTheKeyboardAndPointerAndTheGameTak
     SDL_WM_GrabInput(SDL_GRAB_ON);
     ASSERT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_ON);
     const std::string Report = Folder.File(std::string("grab-") + C.Name);
-    auto* Door = static_cast<TPorta*>(
-        Engine->AddSprite(std::make_unique<TPorta>("\"" GRAB_PROBE "\" \"" + Report + "\"", 0, 112),
-                          ZeroPad(Engine->Count, 2) + "Porta"));
+    TPorta* Door = AddDoor("\"" GRAB_PROBE "\" \"" + Report + "\"", 0);
     AddPlayer(0, 126);
     // Right at the door at building x 0: it opens in the player's first step
     // that meets it exactly, once the player has walked back to x 0.

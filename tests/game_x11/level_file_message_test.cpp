@@ -1,20 +1,15 @@
 #include <SDL/SDL.h>
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 // After gtest, whose names Xlib's macros would replace.
 #include <FL/Fl.H>
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "engine/sprite_engine.h"
 #include "game/building.h"
@@ -24,37 +19,10 @@
 #include "game/player_sprite.h"
 #include "platform/lcl_application.h"
 #include "tests/game/player_fixtures.h"
-#include "tests/support/child_process.h"
 #include "tests/support/fltk_steps.h"
+#include "tests/support/message_box_steps.h"
 
 namespace {
-
-// What the game writes on standard error meanwhile, kept in a file.
-class StandardErrorCapture {
- public:
-  explicit StandardErrorCapture(std::string FilePath) : Path(std::move(FilePath)) {
-    std::fflush(stderr);
-    Saved = dup(2);
-    const int File = open(Path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    dup2(File, 2);
-    close(File);
-  }
-  ~StandardErrorCapture() { Release(); }
-
-  std::string Release() {
-    if (Saved >= 0) {
-      std::fflush(stderr);
-      dup2(Saved, 2);
-      close(Saved);
-      Saved = -1;
-    }
-    return ReadFileBytes(Path);
-  }
-
- private:
-  std::string Path;
-  int Saved = -1;
-};
 
 // What the screen was while the message box waited for the user.
 struct TWhileShown {
@@ -65,7 +33,7 @@ struct TWhileShown {
 };
 TWhileShown WhileShown;
 std::string ExpectedText;
-std::unique_ptr<ChildProcess> User;
+std::unique_ptr<MessageBoxCloser> User;
 
 
 void LookAtTheScreen(void*) {
@@ -83,9 +51,7 @@ void LookAtTheScreen(void*) {
   // The user finds the box by its caption, gives it the focus and presses Escape.
   // Not sooner: xdotool's search trips over windows that go while it looks, as
   // the game's do when it leaves full screen.
-  User = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name",
-                               "^Snorl Wumple$", "windowfocus", "--sync", "%1", "key", "Escape"});
+  User = std::make_unique<MessageBoxCloser>("^Snorl Wumple$");
 }
 
 // Closes the box if the user's side never does, so that the test ends.
@@ -145,9 +111,9 @@ TEST_F(LevelFileMessageTest,
 
     Fl::add_timeout(0.0, LookAtTheScreen);
     Fl::add_timeout(10.0, GiveUp);
-    StandardErrorCapture Errors(Folder.File("stderr.txt"));
+    ::testing::internal::CaptureStderr();
     BuildLevel();
-    const std::string Written = Errors.Release();
+    const std::string Written = ::testing::internal::GetCapturedStderr();
     Fl::remove_timeout(GiveUp);
     Fl::remove_timeout(LookAtTheScreen);
 
@@ -183,12 +149,7 @@ TEST_F(LevelFileMessageTest,
     EXPECT_EQ(GameState, gsRunning);
 
     ASSERT_NE(User, nullptr);
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!User->Poll(std::chrono::milliseconds(10)) &&
-           std::chrono::steady_clock::now() < Deadline) {
-    }
-    ASSERT_TRUE(User->Finished());
-    EXPECT_EQ(User->ExitCode(), 0);
+    ASSERT_TRUE(User->Closed());
     User.reset();
   }
 }

@@ -2,46 +2,16 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "launcher/main_form.h"
 #include "tests/launcher_x11/main_form_fixture.h"
-#include "tests/support/child_process.h"
 #include "tests/support/door_recorder.h"
+#include "tests/support/message_box_steps.h"
 
 using namespace std::string_literals;
-
-namespace {
-
-// The user's side of a message box: finds it by the program's title, as a window of its own,
-// and closes it with Escape.
-class MessageBoxCloser {
- public:
-  MessageBoxCloser()
-      : User({"xdotool", "search", "--sync", "--onlyvisible", "--name", "^Snorl Wumple$",
-              "windowfocus", "--sync", "%1", "key", "Escape"}) {}
-
-  // Whether the user found the box and closed it.
-  ::testing::AssertionResult Closed() {
-    const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!User.Poll(std::chrono::milliseconds(10))) {
-      if (std::chrono::steady_clock::now() >= Deadline) {
-        return ::testing::AssertionFailure() << "no message box titled \"Snorl Wumple\"";
-      }
-      FltkStep();
-    }
-    if (User.ExitCode() != 0) return ::testing::AssertionFailure() << "xdotool failed";
-    return ::testing::AssertionSuccess();
-  }
-
- private:
-  ChildProcess User;
-};
-
-}  // namespace
 
 TEST_F(MainFormTest, StartThatCannotSaveTheSettingsSaysSoAndLeavesTheDialogUsable) {
   // A folder where the file should be: no save can replace it, whoever runs the test.
@@ -52,10 +22,10 @@ TEST_F(MainFormTest, StartThatCannotSaveTheSettingsSaysSoAndLeavesTheDialogUsabl
   ASSERT_TRUE(RunUntil([this] { return Choices() == std::vector<int>{1, 0, 1}; }));
 
   MessageWatch Messages;
-  MessageBoxCloser User;
+  MessageBoxCloser User("^Snorl Wumple$");
   ASSERT_TRUE(ClickOn(Form->btnStart->Widget()));
   ASSERT_TRUE(RunUntil([&] { return !Messages.Boxes().empty(); }));
-  ASSERT_TRUE(User.Closed());
+  ASSERT_TRUE(User.Closed(FltkStep));
   EXPECT_TRUE(Messages.ShowedOne("Snorl Wumple", "Unable to create file \"setting.dat\""));
 
   // The choices were taken, the game was not started.
@@ -96,10 +66,10 @@ TEST_F(MainFormTest, ResetHiScoreThatCannotSaveSaysSo) {
   HiScore = 10000;
   ASSERT_NO_FATAL_FAILURE(ShowForm());
   MessageWatch Messages;
-  MessageBoxCloser User;
+  MessageBoxCloser User("^Snorl Wumple$");
   ASSERT_TRUE(ClickOn(Form->btnReset->Widget()));
   ASSERT_TRUE(RunUntil([&] { return !Messages.Boxes().empty(); }));
-  ASSERT_TRUE(User.Closed());
+  ASSERT_TRUE(User.Closed(FltkStep));
   EXPECT_TRUE(Messages.ShowedOne("Snorl Wumple", "Unable to create file \"hiscore1.dat\""));
   EXPECT_EQ(HiScore, 0u);
   EXPECT_TRUE(Form->Visible());

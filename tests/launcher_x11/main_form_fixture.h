@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "engine/music.h"
@@ -47,31 +46,3 @@ class MainFormTest : public ::testing::Test {
 inline const Fl_Widget& ItemButton(const TRadioGroup& Group, int Index) {
   return *static_cast<const Fl_Group&>(Group.Widget()).child(Index);
 }
-
-// A message box as it was shown: its window's title and the labels inside it.
-struct TShownBox {
-  std::string Title;
-  std::vector<std::string> Labels;
-};
-
-// Records every message box shown while it lives, and closes a box that no one else closes after
-// a while, so that a test never hangs on one.
-class MessageWatch {
- public:
-  MessageWatch();
-  ~MessageWatch();
-  MessageWatch(const MessageWatch&) = delete;
-  MessageWatch& operator=(const MessageWatch&) = delete;
-
-  const std::vector<TShownBox>& Boxes() const { return Seen; }
-
-  // Whether exactly one box was shown, titled Title and saying Text.
-  ::testing::AssertionResult ShowedOne(const std::string& Title, const std::string& Text) const;
-
- private:
-  static void Look(void* Self);
-  static void GiveUp(void*);
-
-  std::vector<TShownBox> Seen;
-  const Fl_Window* Current = nullptr;
-};

@@ -7,6 +7,7 @@
 #include "game/descramble.h"
 #include "game/scrambled_texts.h"
 #include "tests/support/child_process.h"
+#include "tests/support/dialog_middles.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/program_steps.h"
 #include "tests/support/temp_dir.h"
@@ -15,10 +16,6 @@
 using namespace std::string_literals;
 
 namespace {
-
-// START's middle, within the dialog.
-constexpr int StartX = 8 + 176 / 2;
-constexpr int StartY = 232 + 40 / 2;
 
 // How the probe finds the dialog at the game's end, with the music switch after it.
 std::string ReportAfterStart(int MusicEnabled) {
@@ -53,7 +50,8 @@ TEST(StartGame, SavesTheChoicesDisablesAndHidesTheDialogAndRunsTheGameUntilQ) {
     ChildProcess Program({Folder.Program()});
     const XWindowId Dialog = WaitForWindow("^Snorl Wumple Options$");
     ASSERT_NE(Dialog, 0u) << "no dialog";
-    ASSERT_TRUE(ClickAt(Dialog, StartX, StartY));
+    const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+    ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
 
     const XWindowId Game = WaitForWindow(GameTitle);
     ASSERT_NE(Game, 0u) << "no game window";

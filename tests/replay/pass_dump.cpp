@@ -1,16 +1,14 @@
 #include "tests/replay/pass_dump.h"
 
 #include <cmath>
-#include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <string>
-#include <vector>
 
 #include "engine/sprite_engine.h"
 #include "game/building_globals.h"
 #include "game/game_state.h"
 #include "game/hi_score.h"
+#include "tests/support/sprites_of.h"
 
 namespace {
 
@@ -39,16 +37,6 @@ std::string Number(double Value) {
     std::snprintf(Text, sizeof Text, "%.17g", Value);
   }
   return Text;
-}
-
-// The live sprites of exactly this class, in list order.
-std::vector<const TSprite*> SpritesOf(const char* ClassName) {
-  std::vector<const TSprite*> Found;
-  for (int32_t i = 0; i < Engine->Count; ++i) {
-    const TSprite* Sprite = Engine->List->GetSprite(i);
-    if (!Sprite->Dead && std::strcmp(Sprite->ClassName(), ClassName) == 0) Found.push_back(Sprite);
-  }
-  return Found;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <FL/x.H>
 #include <X11/Xatom.h>
 
+#include <algorithm>
+
 #include "tests/support/x_input.h"
 
 void FltkStep() { Fl::wait(0.01); }
@@ -29,13 +31,29 @@ bool RunUntil(const std::function<bool()>& Condition, std::chrono::milliseconds 
                  FltkStep);
 }
 
-bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
-  if (Widget.label() && Label == Widget.label()) return true;
+namespace {
+
+void CollectLabels(Fl_Widget& Widget, std::vector<std::string>& Out) {
   Fl_Group* Group = Widget.as_group();
   for (int I = 0; Group && I < Group->children(); ++I) {
-    if (HoldsLabel(*Group->child(I), Label)) return true;
+    Fl_Widget& Child = *Group->child(I);
+    if (Child.label()) Out.push_back(Child.label());
+    CollectLabels(Child, Out);
   }
-  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> LabelsInside(Fl_Widget& Widget) {
+  std::vector<std::string> Labels;
+  CollectLabels(Widget, Labels);
+  return Labels;
+}
+
+bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
+  if (Widget.label() && Label == Widget.label()) return true;
+  const std::vector<std::string> Labels = LabelsInside(Widget);
+  return std::find(Labels.begin(), Labels.end(), Label) != Labels.end();
 }
 
 std::vector<unsigned long> IconProperty(unsigned long Window) {

@@ -22,6 +22,9 @@ bool RunUntil(const std::function<bool()>& Condition,
 // meanwhile.
 ::testing::AssertionResult ClickOn(const Fl_Widget& Widget, int Button = 1);
 
+// The labels of the widgets inside Widget, its own left out, depth first.
+std::vector<std::string> LabelsInside(Fl_Widget& Widget);
+
 // Whether the widget or any widget inside it carries Label.
 bool HoldsLabel(Fl_Widget& Widget, const std::string& Label);
 

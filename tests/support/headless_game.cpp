@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
-#include <string>
+#include <vector>
 
 #include "engine/sprite_engine.h"
 #include "game/building_globals.h"
@@ -18,6 +18,7 @@
 #include "game/porta.h"
 #include "platform/tick_count.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/sprites_of.h"
 
 namespace {
 
@@ -33,28 +34,19 @@ constexpr double JumpWindow = 8;
 // The cabin stands under a player in the scroll band at this scroll.
 constexpr double ElevatorScrollX = -272;
 
-bool IsA(const TSprite* Sprite, const char* ClassName) {
-  return std::string(Sprite->ClassName()) == ClassName;
-}
-
 // 0 for the top floor, 1 and 2 below, from a player's y.
 double FloorOf(double Y) { return std::round((Y - 46) / 80); }
 
 const TPlayerSprite* FindPlayer() {
-  const TPlayerSprite* Player = nullptr;
-  for (int32_t i = 0; i < Engine->Count; ++i) {
-    const TSprite* Sprite = Engine->List->GetSprite(i);
-    if (IsA(Sprite, "TPlayerSprite")) Player = static_cast<const TPlayerSprite*>(Sprite);
-  }
-  return Player;
+  const std::vector<TSprite*> Players = SpritesOf("TPlayerSprite");
+  return Players.empty() ? nullptr : static_cast<const TPlayerSprite*>(Players.back());
 }
 
 // Pixels to the nearest closed door of the player's floor, or to the elevator.
 double WayToGo(const TPlayerSprite& Player) {
   std::optional<double> Nearest;
-  for (int32_t i = 0; i < Engine->Count; ++i) {
-    const TSprite* Sprite = Engine->List->GetSprite(i);
-    if (!IsA(Sprite, "TPorta") || static_cast<const TPorta*>(Sprite)->Opened) continue;
+  for (const TSprite* Sprite : SpritesOf("TPorta")) {
+    if (static_cast<const TPorta*>(Sprite)->Opened) continue;
     // A door stands 14 pixels above the feet of a player on its floor.
     if (FloorOf(Sprite->Y + 14) != FloorOf(Player.Y)) continue;
     const double Way = Sprite->X - Player.X;
@@ -65,10 +57,9 @@ double WayToGo(const TPlayerSprite& Player) {
 }
 
 const TEnemySprite* EnemyOnFloor(const TPlayerSprite& Player) {
-  for (int32_t i = 0; i < Engine->Count; ++i) {
-    const TSprite* Sprite = Engine->List->GetSprite(i);
+  for (const TSprite* Sprite : SpritesOf("TEnemySprite")) {
     // An enemy walks 2 pixels lower than a player on its floor.
-    if (IsA(Sprite, "TEnemySprite") && FloorOf(Sprite->Y - 2) == FloorOf(Player.Y)) {
+    if (FloorOf(Sprite->Y - 2) == FloorOf(Player.Y)) {
       return static_cast<const TEnemySprite*>(Sprite);
     }
   }

@@ -5,12 +5,14 @@
 #include <memory>
 #include <string_view>
 
-::testing::AssertionResult EndsWithin(ChildProcess& Program, std::chrono::milliseconds Limit) {
+::testing::AssertionResult EndsWithin(ChildProcess& Program, std::chrono::milliseconds Limit,
+                                      const std::function<void()>& WhileWaiting) {
   const auto Deadline = std::chrono::steady_clock::now() + Limit;
   while (!Program.Poll(std::chrono::milliseconds(10))) {
     if (std::chrono::steady_clock::now() >= Deadline) {
       return ::testing::AssertionFailure() << "the program did not end in time";
     }
+    if (WhileWaiting) WhileWaiting();
   }
   return ::testing::AssertionSuccess();
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 
 #include "tests/support/child_process.h"
@@ -12,9 +13,11 @@
 
 constexpr std::chrono::seconds ProgramEndLimit{30};
 
-// Whether Program ends within Limit; it is killed when its ChildProcess goes.
+// Whether Program ends within Limit; it is killed when its ChildProcess goes. WhileWaiting, when
+// given, runs between looks: the test's own event loop, so that its windows keep answering.
 ::testing::AssertionResult EndsWithin(ChildProcess& Program,
-                                      std::chrono::milliseconds Limit = ProgramEndLimit);
+                                      std::chrono::milliseconds Limit = ProgramEndLimit,
+                                      const std::function<void()>& WhileWaiting = {});
 
 // A regular expression for window titles that matches exactly Title.
 std::string ExactTitle(const std::string& Title);

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "tests/support/error_of.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -82,12 +83,9 @@ TEST_F(GameTextsTest, AWrongTextNamesItsFileLineAndTheLengths) {
        }) {
     SetUp();
     Write(R.File, R.Contents);
-    try {
-      ReadPlainTexts(Folder.Path());
-      ADD_FAILURE() << R.Name << ": no error";
-    } catch (const TextError& Error) {
-      EXPECT_EQ(Error.what(), Folder.File(R.File) + ":" + R.Message) << R.Name;
-    }
+    const std::string Error = ErrorOf<TextError>([&] { ReadPlainTexts(Folder.Path()); });
+    EXPECT_FALSE(Error.empty()) << R.Name << ": no error";
+    EXPECT_EQ(Error, Folder.File(R.File) + ":" + R.Message) << R.Name;
   }
 }
 
