@@ -50,15 +50,27 @@ void MessageWatch::GiveUp(void*) {
 }
 
 MessageBoxCloser::MessageBoxCloser(const std::string& TitlePattern)
-    : Pattern(TitlePattern),
-      User({"xdotool", "search", "--sync", "--onlyvisible", "--name", TitlePattern, "windowfocus",
-            "--sync", "%1", "key", "Escape"}) {}
+    : Pattern(TitlePattern), User(StartUser()) {}
+
+std::unique_ptr<ChildProcess> MessageBoxCloser::StartUser() const {
+  return std::make_unique<ChildProcess>(std::vector<std::string>{
+      "xdotool", "search", "--sync", "--onlyvisible", "--name", Pattern, "windowfocus", "--sync",
+      "%1", "key", "Escape"});
+}
 
 ::testing::AssertionResult MessageBoxCloser::Closed(const std::function<void()>& WhileWaiting) {
-  if (!EndsWithin(User, MessageBoxCloseLimit, WhileWaiting)) {
-    return ::testing::AssertionFailure()
-           << "no message box matching \"" << Pattern << "\" was closed";
+  const auto Deadline = std::chrono::steady_clock::now() + MessageBoxCloseLimit;
+  for (;;) {
+    const auto Left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        Deadline - std::chrono::steady_clock::now());
+    if (!EndsWithin(*User, Left, WhileWaiting)) {
+      return ::testing::AssertionFailure()
+             << "no message box matching \"" << Pattern << "\" was closed";
+    }
+    if (User->ExitCode() == 0) return ::testing::AssertionSuccess();
+    if (std::chrono::steady_clock::now() >= Deadline) {
+      return ::testing::AssertionFailure() << "xdotool failed";
+    }
+    User = StartUser();
   }
-  if (User.ExitCode() != 0) return ::testing::AssertionFailure() << "xdotool failed";
-  return ::testing::AssertionSuccess();
 }

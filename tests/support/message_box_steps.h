@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,8 @@ class MessageWatch {
 };
 
 // The user's side of a message box: finds it by its title, as a window of its own, gives it the
-// focus and closes it with Escape.
+// focus and closes it with Escape. A try that fails (the box's window can come and go while
+// xdotool looks at it) is made again until the limit.
 class MessageBoxCloser {
  public:
   // TitlePattern: a regular expression for the box's title.
@@ -55,6 +57,8 @@ class MessageBoxCloser {
   ::testing::AssertionResult Closed(const std::function<void()>& WhileWaiting = {});
 
  private:
+  std::unique_ptr<ChildProcess> StartUser() const;
+
   std::string Pattern;
-  ChildProcess User;
+  std::unique_ptr<ChildProcess> User;
 };
