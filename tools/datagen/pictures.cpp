@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/charset.h"
 #include "tools/bank_writer/bank_writer.h"
 #include "tools/datagen/bmp_file.h"
 #include "tools/datagen/cell_file.h"
@@ -21,7 +22,8 @@ struct DrawnBank {
   CellSource Source;
 };
 
-constexpr CellSource Font = {"char16x16.txt", 16, 16, 81};
+// One cell for each character of the alphabet, in its order.
+constexpr CellSource Font = {"char16x16.txt", 16, 16, static_cast<int>(Charset.size())};
 
 // Banks whose cells are the file's, as they stand.
 constexpr DrawnBank DrawnBanks[] = {
