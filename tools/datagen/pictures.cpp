@@ -23,11 +23,11 @@ struct DrawnBank {
 };
 
 // One cell for each character of the alphabet, in its order.
-constexpr CellSource Font = {"char16x16.txt", 16, 16, static_cast<int>(Charset.size())};
+constexpr DrawnBank Font = {"char16x16.abk",
+                            {"char16x16.txt", 16, 16, static_cast<int>(Charset.size())}};
 
 // Banks whose cells are the file's, as they stand.
 constexpr DrawnBank DrawnBanks[] = {
-    {"char16x16.abk", Font},
     {"Thunder.abk", {"thunder.txt", 64, 48, 10}},
     {"ascensore.abk", {"ascensore.txt", 64, 64, 1}},
     {"porta_ascensore.abk", {"porta_ascensore.txt", 64, 64, 3}},
@@ -79,6 +79,8 @@ class PictureWriter {
 
 void WritePictures(const std::filesystem::path& Assets, const std::filesystem::path& Program) {
   const PictureWriter Writer(Assets, Program);
+  const std::vector<Picture> FontCells = Writer.Cells(Font.Source);
+  Writer.Bank(Font.Bank, CellRow(FontCells));
   for (const DrawnBank& Drawn : DrawnBanks) {
     Writer.Bank(Drawn.Bank, CellRow(Writer.Cells(Drawn.Source)));
   }
@@ -94,7 +96,7 @@ void WritePictures(const std::filesystem::path& Assets, const std::filesystem::p
       Cast.Chasers.push_back(WalkRight.front());
     }
   }
-  Cast.Font = Writer.Cells(Font);
+  Cast.Font = FontCells;
   Writer.Bank("background_game.abk", FullScreenFrame(Cast, Writer.Colours()));
 
   // One set of tiles serves both layers: the foreground as drawn, the
