@@ -30,7 +30,7 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The logo's 613 frames at about 87 a second, and some more.
+// The logo's 613 frames at about 95 a second, and some more.
 constexpr std::chrono::seconds LogoTime{8};
 constexpr std::chrono::seconds MeasuredTime{20};
 
