@@ -1,7 +1,6 @@
 #include "bench/bench_screen.h"
 
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 
 #include <memory>
 #include <stdexcept>
@@ -12,9 +11,9 @@
 #include "game/frame_wait.h"
 #include "game/game_state.h"
 #include "platform/tick_count.h"
+#include "tests/support/end_engine.h"
 
-TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : Previous(std::filesystem::current_path()) {
-  std::filesystem::current_path(SNORL_PROGRAM_DIR);
+TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : InProgramFolder(SNORL_PROGRAM_DIR) {
   // Shuffles and enemy directions come out the same in every run.
   SetTickSource([] { return 1000u; });
   MusicEnabled = 0;
@@ -30,18 +29,10 @@ TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : Previous(std::filesyste
 }
 
 TBenchScreen::~TBenchScreen() {
-  if (Engine) Engine->Shutdown();
-  BackBuffer.reset();
-  Screen = nullptr;
-  ScreenOffsetX = 0;
-  ScreenOffsetY = 0;
+  EndEngineAndSdl();
   VideoFlags = 0;
   BorderPending = true;
   GameState = gsLogo;
   NextFrameTime = 0;
   SetTickSource({});
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
-  std::error_code Ignored;
-  std::filesystem::current_path(Previous, Ignored);
 }

@@ -22,6 +22,7 @@
 #include "engine/music.h"
 #include "game/game_loop.h"
 #include "game/init_game.h"
+#include "game/level_file.h"
 #include "game/settings.h"
 #include "tests/support/game_folder.h"
 
@@ -29,10 +30,9 @@ namespace {
 
 using TClock = std::chrono::steady_clock;
 
-// The logo's 613 frames at about 87 a second, and some more.
+// The logo's 613 frames at about 95 a second, and some more.
 constexpr std::chrono::seconds LogoTime{8};
 constexpr std::chrono::seconds MeasuredTime{20};
-constexpr int DoorLines = 18;
 
 // All the process's threads.
 double CpuSeconds() {
@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
   setenv("SDL_AUDIODRIVER", "dummy", 1);
   // Static, so that the folder goes at the exit that QuitGame makes.
   static GameFolder Folder(SNORL_PROGRAM_DIR, TSettings{0, 16, static_cast<uint8_t>(Music)},
-                           DoorLines);
+                           static_cast<int>(LinesPerBuilding));
   MusicEnabled = Music;
   InitGame();
   SDL_GetKeyState(nullptr)[SDLK_SPACE] = 1;

@@ -2,26 +2,20 @@
 // fine; a crash, a leak, a sanitizer report or any other exception is a find.
 
 #include <SDL/SDL.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
-#include <string>
 
 #include "engine/sprite.h"
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
+#include "fuzz/memory_file.h"
 
 namespace {
 
-// The bank file lives in memory, so the runs leave nothing on disk, even when one crashes.
-int BankFile = -1;
-std::string BankPath;
+TMemoryFile BankFile("fuzz.abk");
 
 [[noreturn]] void Stop(const char* What, const char* Why) {
   std::fprintf(stderr, "bank_loader_fuzzer: %s: %s\n", What, Why);
@@ -37,19 +31,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   Screen = SDL_SetVideoMode(320, 256, 16, 0);
   if (!Screen) Stop("SDL_SetVideoMode", SDL_GetError());
   Engine = std::make_unique<TSpriteEngine>();
-  BankFile = memfd_create("fuzz.abk", MFD_CLOEXEC);
-  if (BankFile < 0) Stop("memfd_create", std::strerror(errno));
-  BankPath = "/proc/self/fd/" + std::to_string(BankFile);
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  if (ftruncate(BankFile, 0) != 0 ||
-      pwrite(BankFile, Data, Size, 0) != static_cast<ssize_t>(Size)) {
-    Stop("writing the bank file", std::strerror(errno));
-  }
+  BankFile.Hold(Data, Size);
   TSpriteSetup Setup;
-  Setup.FileName = BankPath;
+  Setup.FileName = BankFile.Path();
   Setup.Text = " ";
   Setup.CellWidth = 1;
   Setup.CellHeight = 1;

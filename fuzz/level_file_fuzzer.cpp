@@ -2,24 +2,18 @@
 // sanitizer reports, the lines must keep to the line rules: no line holds a CR or an LF, and
 // the lines joined with the line ends they had give back the file's bytes.
 
-#include <sys/mman.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 
+#include "fuzz/memory_file.h"
 #include "game/level_file.h"
 
 namespace {
 
-// The level file lives in memory, so the runs leave nothing on disk, even when one crashes.
-int LevelFile = -1;
-std::string LevelPath;
+TMemoryFile LevelFile("snorl.dat");
 
 [[noreturn]] void Fail(const char* What, std::size_t Size) {
   std::fprintf(stderr, "level_file_fuzzer: %s, for a file of %zu bytes\n", What, Size);
@@ -36,24 +30,10 @@ std::size_t LineEndAt(std::string_view Bytes, std::size_t Position) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  LevelFile = memfd_create("snorl.dat", MFD_CLOEXEC);
-  if (LevelFile < 0) {
-    std::fprintf(stderr, "level_file_fuzzer: memfd_create: %s\n", std::strerror(errno));
-    std::abort();
-  }
-  LevelPath = "/proc/self/fd/" + std::to_string(LevelFile);
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
-  if (ftruncate(LevelFile, 0) != 0 ||
-      pwrite(LevelFile, Data, Size, 0) != static_cast<ssize_t>(Size)) {
-    std::fprintf(stderr, "level_file_fuzzer: writing the file: %s\n", std::strerror(errno));
-    std::abort();
-  }
+  LevelFile.Hold(Data, Size);
   const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
-  const TLevelFile File = ReadLevelFile(LevelPath.c_str());
+  const TLevelFile File = ReadLevelFile(LevelFile.Path().c_str());
 
   if (File.Status == TLevelFileStatus::OpenFailed || File.Status == TLevelFileStatus::ReadFailed) {
     Fail("a readable file was not read", Size);

@@ -2,7 +2,6 @@
 
 #include <SDL/SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -18,22 +17,11 @@
 #include "game/scrambled_texts.h"
 #include "game/screen_handover.h"
 #include "game/settings.h"
+#include "game/sound_files.h"
 
 namespace {
 
 constexpr int8_t SoundVolume = 63;
-
-struct TSoundFile {
-  int32_t Slot;
-  const char* Name;
-};
-
-constexpr std::array<TSoundFile, 6> SoundFiles{{{0, "dead.wav"},
-                                                {1, "end_game.wav"},
-                                                {2, "open_door.wav"},
-                                                {3, "step.wav"},
-                                                {4, "lift.wav"},
-                                                {13, "lightning.wav"}}};
 
 // A window without a readable icon.bmp keeps the desktop's own icon.
 void SetWindowIcon() {

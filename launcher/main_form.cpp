@@ -24,9 +24,9 @@ TMainForm* MainForm = nullptr;
 
 namespace {
 
-// The maker's home page; btnGoto's caption names its host.
-constexpr char WebAddress[] =
-    "http://www.quillmoor.example/index.php?pagina=home&numpag=1&lang=eng";
+// The maker's home page.
+constexpr auto WebAddress =
+    JoinedText("http://", WebHost, "/index.php?pagina=home&numpag=1&lang=eng");
 
 std::array<uint8_t, 16 * 16 * 3> IconRgb() {
   std::array<uint8_t, 16 * 16 * 3> Rgb{};
@@ -159,7 +159,7 @@ void TMainForm::SpeedButton1Click(TObject*) {
 }
 
 // Nothing tells the user when no browser opens.
-void TMainForm::btnGotoClick(TObject*) { fl_open_uri(WebAddress); }
+void TMainForm::btnGotoClick(TObject*) { fl_open_uri(WebAddress.data()); }
 
 void TMainForm::btnResetClick(TObject*) {
   HiScore = 0;

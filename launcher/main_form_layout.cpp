@@ -4,6 +4,12 @@
 
 using enum TMainFormComponent;
 
+namespace {
+
+constexpr auto GotoCaption = JoinedText("  ", WebHost);
+
+}  // namespace
+
 // Laid out for a desktop at 96 pixels per inch.
 const TFormLayout MainFormLayout = {
     .Caption = "Snorl Wumple Options",
@@ -17,8 +23,7 @@ const TFormLayout MainFormLayout = {
         // component, left, top, width, height, caption, items, columns, item index, OnClick
         {btnStart,      8, 232, 176,  40, "START", {}, 0, 0, &TMainForm::SpeedButton1Click},
         {btnReset,      8, 192, 176,  40, "RESET HI-SCORE", {}, 0, 0, &TMainForm::btnResetClick},
-        {btnGoto,     285, 248, 163,  24, "  www.quillmoor.example", {}, 0, 0,
-                                                                      &TMainForm::btnGotoClick},
+        {btnGoto,     285, 248, 163,  24, GotoCaption.data(), {}, 0, 0, &TMainForm::btnGotoClick},
         {RadioGroup1,   0,   0, 194,  56, "Screen", {"Full screen", "Window"}, 2, 0, nullptr},
         {RadioGroup2,   0,  64, 194,  56, "Number of colors", {"256 (8 bit)", "65536 (16 bit)"},
                                                                                 2, 0, nullptr},

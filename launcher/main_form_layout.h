@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 class TMainForm;
@@ -51,3 +53,15 @@ struct TFormLayout {
 };
 
 extern const TFormLayout MainFormLayout;
+
+// The maker's web host: btnGoto's caption names it, and its click opens the home page there.
+inline constexpr char WebHost[] = "www.quillmoor.example";
+
+// The texts one after another, ending in a NUL, as a constant.
+template <std::size_t... Sizes>
+constexpr auto JoinedText(const char (&... Parts)[Sizes]) {
+  std::array<char, (Sizes + ...) - sizeof...(Sizes) + 1> Text{};
+  auto Next = Text.begin();
+  ((Next = std::copy_n(Parts, Sizes - 1, Next)), ...);
+  return Text;
+}

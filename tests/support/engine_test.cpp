@@ -1,7 +1,5 @@
 #include "tests/support/engine_test.h"
 
-#include <SDL/SDL_mixer.h>
-
 #include <filesystem>
 
 #include "engine/sprite_engine.h"
@@ -17,17 +15,6 @@ void EngineTest::SetUp() {
 void EngineTest::TearDown() {
   EndEngineAndSdl();
   InFolder.reset();
-}
-
-void EndEngineAndSdl() {
-  if (Engine) Engine->Shutdown();
-  BackBuffer.reset();
-  Screen = nullptr;
-  ScreenOffsetX = 0;
-  ScreenOffsetY = 0;
-  // The mixer counts its openings; close them all so the next test opens afresh.
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
 }
 
 void EngineTest::OpenScreen(int Width, int Height, int Depth, Uint32 Flags) {

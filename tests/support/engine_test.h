@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/end_engine.h"
 #include "tests/support/temp_dir.h"
 
 // A headless SDL screen, the engine on it, and a temporary program folder as the
@@ -25,10 +26,6 @@ class EngineTest : public ::testing::Test {
  private:
   std::unique_ptr<ScopedChdir> InFolder;
 };
-
-// Shuts the engine down if there is one, forgets the screen and its offsets,
-// closes the mixer and quits SDL: the next test starts SDL afresh.
-void EndEngineAndSdl();
 
 // Writes gamedata/<Name>: a 16-bit bank of one row of cells, cell k filled with
 // Colours[k] (0xRRGGBB).

@@ -3,13 +3,9 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace {
-
-void PutInt(std::vector<uint8_t>& Bytes, uint32_t Value) {
-  for (int Shift = 0; Shift < 32; Shift += 8) Bytes.push_back(static_cast<uint8_t>(Value >> Shift));
+void PutLittleEndian(std::vector<uint8_t>& Bytes, uint32_t Value, int Size) {
+  for (int Byte = 0; Byte < Size; ++Byte) Bytes.push_back(static_cast<uint8_t>(Value >> 8 * Byte));
 }
-
-}  // namespace
 
 std::vector<uint8_t> EncodeBank(const BankPicture& Picture) {
   std::vector<uint8_t> Bytes;
@@ -18,14 +14,14 @@ std::vector<uint8_t> EncodeBank(const BankPicture& Picture) {
                          static_cast<uint32_t>(Picture.Width), static_cast<uint32_t>(Picture.Height),
                          static_cast<uint32_t>(Picture.BitsPerPixel), Picture.RMask, Picture.GMask,
                          Picture.BMask, Picture.AMask}) {
-    PutInt(Bytes, Value);
+    PutLittleEndian(Bytes, Value, 4);
   }
-  PutInt(Bytes, static_cast<uint32_t>(Picture.PaletteCount));
+  PutLittleEndian(Bytes, static_cast<uint32_t>(Picture.PaletteCount), 4);
   if (Picture.PaletteCount > 0) {
-    PutInt(Bytes, static_cast<uint32_t>(Picture.Palette.size()));
+    PutLittleEndian(Bytes, static_cast<uint32_t>(Picture.Palette.size()), 4);
     Bytes.insert(Bytes.end(), Picture.Palette.begin(), Picture.Palette.end());
   }
-  PutInt(Bytes, static_cast<uint32_t>(Picture.Pixels.size()));
+  PutLittleEndian(Bytes, static_cast<uint32_t>(Picture.Pixels.size()), 4);
   Bytes.insert(Bytes.end(), Picture.Pixels.begin(), Picture.Pixels.end());
   return Bytes;
 }

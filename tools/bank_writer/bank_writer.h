@@ -32,6 +32,10 @@ std::vector<uint8_t> EncodeBank(const BankPicture& Picture);
 void WriteBankFile(const std::string& Path, const BankPicture& Picture);
 void WriteBytes(const std::string& Path, const std::vector<uint8_t>& Bytes);
 
+// Appends the Size low-order bytes of Value, lowest first: the byte order of the
+// game's files.
+void PutLittleEndian(std::vector<uint8_t>& Bytes, uint32_t Value, int Size);
+
 // A 16-bit (5-6-5) picture from 0xRRGGBB colours, one per pixel, rows top first.
 BankPicture Rgb565Picture(int32_t Width, int32_t Height, const std::vector<uint32_t>& Rgb);
 

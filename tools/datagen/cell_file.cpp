@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "tools/datagen/source_lines.h"
+
 std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette& Colours,
                                int CellWidth, int CellHeight, int CellCount) {
   std::ifstream File(Path);
@@ -12,15 +14,14 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
   std::vector<Picture> Cells;
   int Row = 0;
   int CellLine = 0;
-  const auto Where = [&](int Number) {
-    return Path.string() + ":" + std::to_string(Number) + ": ";
+  const auto Fail = [&](int Number, const std::string& Message) {
+    ThrowSourceError(Path, Number, Message);
   };
   const auto CheckHeight = [&](int Number) {
     if (!Cells.empty() && Row != CellHeight) {
-      throw std::runtime_error(Where(Number) + "cell " + std::to_string(Cells.size() - 1) +
-                               " (line " + std::to_string(CellLine) + ") has " +
-                               std::to_string(Row) + " rows, the cells are " +
-                               std::to_string(CellHeight) + " high");
+      Fail(Number, "cell " + std::to_string(Cells.size() - 1) + " (line " +
+                       std::to_string(CellLine) + ") has " + std::to_string(Row) +
+                       " rows, the cells are " + std::to_string(CellHeight) + " high");
     }
   };
   std::string Line;
@@ -34,42 +35,38 @@ std::vector<Picture> ReadCells(const std::filesystem::path& Path, const Palette&
       std::istringstream Words(Line.substr(4));
       int Index = -1;
       if (!(Words >> Index) || Index != static_cast<int>(Cells.size())) {
-        throw std::runtime_error(Where(Number) + "expected \"cell " + std::to_string(Cells.size()) +
-                                 "\"");
+        Fail(Number, "expected \"cell " + std::to_string(Cells.size()) + "\"");
       }
       if (Index >= CellCount) {
-        throw std::runtime_error(Where(Number) + "cell " + std::to_string(Index) +
-                                 " is one too many: the bank has " + std::to_string(CellCount) +
-                                 " cells");
+        Fail(Number, "cell " + std::to_string(Index) + " is one too many: the bank has " +
+                         std::to_string(CellCount) + " cells");
       }
       Cells.emplace_back(CellWidth, CellHeight);
       Row = 0;
       CellLine = Number;
       continue;
     }
-    if (Cells.empty())
-      throw std::runtime_error(Where(Number) + "a row before the first \"cell 0\"");
+    if (Cells.empty()) Fail(Number, "a row before the first \"cell 0\"");
     if (static_cast<int>(Line.size()) != CellWidth) {
-      throw std::runtime_error(Where(Number) + "a row of " + std::to_string(Line.size()) +
-                               " pixels, the cells are " + std::to_string(CellWidth) + " wide");
+      Fail(Number, "a row of " + std::to_string(Line.size()) + " pixels, the cells are " +
+                       std::to_string(CellWidth) + " wide");
     }
     if (Row >= CellHeight) {
-      throw std::runtime_error(Where(Number) + "cell " + std::to_string(Cells.size() - 1) +
-                               " has more than " + std::to_string(CellHeight) + " rows");
+      Fail(Number, "cell " + std::to_string(Cells.size() - 1) + " has more than " +
+                       std::to_string(CellHeight) + " rows");
     }
     for (int Column = 0; Column < CellWidth; ++Column) {
       if (!Colours.Find(Line[Column], Cells.back().At(Column, Row))) {
-        throw std::runtime_error(Where(Number) + "'" + std::string(1, Line[Column]) + "' (column " +
-                                 std::to_string(Column + 1) + ") is not in " +
-                                 Colours.Path.string());
+        Fail(Number, "'" + std::string(1, Line[Column]) + "' (column " +
+                         std::to_string(Column + 1) + ") is not in " + Colours.Path.string());
       }
     }
     ++Row;
   }
   CheckHeight(Number);
   if (static_cast<int>(Cells.size()) != CellCount) {
-    throw std::runtime_error(Where(Number) + "the file holds " + std::to_string(Cells.size()) +
-                             " cells, the bank needs " + std::to_string(CellCount));
+    Fail(Number, "the file holds " + std::to_string(Cells.size()) + " cells, the bank needs " +
+                     std::to_string(CellCount));
   }
   return Cells;
 }

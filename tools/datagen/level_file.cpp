@@ -1,16 +1,11 @@
+#include "game/level_file.h"
+
 #include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tools/datagen/datagen.h"
-
-namespace {
-
-// The game cannot build a building from fewer lines than it has doors.
-constexpr size_t DoorCount = 18;
-
-}  // namespace
 
 void WriteLevelFile(const std::filesystem::path& Assets, const std::filesystem::path& Program) {
   const std::filesystem::path Source = Assets / "levels" / "snorl.dat.txt";
@@ -23,9 +18,10 @@ void WriteLevelFile(const std::filesystem::path& Assets, const std::filesystem::
     Lines.push_back(Line);
   }
   if (In.bad()) throw std::runtime_error(Source.string() + ": cannot read the file");
-  if (Lines.size() < DoorCount) {
+  // The game cannot build a building from fewer lines than it has doors.
+  if (Lines.size() < LinesPerBuilding) {
     throw std::runtime_error(Source.string() + ": " + std::to_string(Lines.size()) +
-                             " lines, a building needs " + std::to_string(DoorCount));
+                             " lines, a building needs " + std::to_string(LinesPerBuilding));
   }
 
   const std::filesystem::path Target = Program / "snorl.dat";

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string_view>
@@ -74,18 +75,18 @@ Picture QuillmoorLogo(const std::vector<Picture>& Letters, const Picture& Quill,
   DrawMoor(Logo, Colours);
   DrawOver(Logo, Quill, 2, 3);
 
+  // Each letter's ink columns, and the name's width with the gaps between letters.
+  std::array<std::pair<int, int>, Name.size()> Ink;
   int Width = -LetterGap;
-  for (char Letter : Name) {
-    int First, Last;
-    InkColumns(Letters.at(LetterCells.find(Letter)), First, Last);
+  for (std::size_t k = 0; k < Name.size(); ++k) {
+    auto& [First, Last] = Ink[k];
+    InkColumns(Letters.at(LetterCells.find(Name[k])), First, Last);
     Width += Last - First + 1 + LetterGap;
   }
   int X = LettersLeft + (Logo.Width - 2 - LettersLeft - Width) / 2;
-  for (char Letter : Name) {
-    const Picture& Cell = Letters.at(LetterCells.find(Letter));
-    int First, Last;
-    InkColumns(Cell, First, Last);
-    DrawOver(Logo, Cell, X - First, LettersTop);
+  for (std::size_t k = 0; k < Name.size(); ++k) {
+    const auto [First, Last] = Ink[k];
+    DrawOver(Logo, Letters.at(LetterCells.find(Name[k])), X - First, LettersTop);
     X += Last - First + 1 + LetterGap;
   }
   return Logo;

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "tools/datagen/picture.h"
+#include "tools/datagen/source_lines.h"
 
 bool Palette::Find(char Character, uint32_t& Colour) const {
   const auto Entry = Colours.find(Character);
@@ -28,9 +29,7 @@ Palette ReadPalette(const std::filesystem::path& Path) {
   Result.Path = Path;
   std::string Line;
   for (int Number = 1; std::getline(File, Line); ++Number) {
-    const auto Fail = [&](const std::string& What) {
-      throw std::runtime_error(Path.string() + ":" + std::to_string(Number) + ": " + What);
-    };
+    const auto Fail = [&](const std::string& What) { ThrowSourceError(Path, Number, What); };
     std::istringstream Fields(Line);
     std::string Character, Name, Rest;
     int Red = -1, Green = -1, Blue = -1;

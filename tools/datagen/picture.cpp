@@ -26,16 +26,6 @@ Picture Mirrored(const Picture& Source) {
   return Result;
 }
 
-Picture Cut(const Picture& Source, int X, int Y, int Width, int Height) {
-  Picture Result(Width, Height);
-  for (int Row = 0; Row < Height; ++Row) {
-    for (int Column = 0; Column < Width; ++Column) {
-      Result.At(Column, Row) = Source.At(X + Column, Y + Row);
-    }
-  }
-  return Result;
-}
-
 Picture CellRow(const std::vector<Picture>& Cells) {
   if (Cells.empty()) throw std::invalid_argument("CellRow: no cells");
   const int CellWidth = Cells.front().Width;

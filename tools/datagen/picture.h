@@ -35,8 +35,5 @@ bool DitherLit(int X, int Y, int Level);
 // The picture flipped left to right.
 Picture Mirrored(const Picture& Source);
 
-// The part of Source at (X, Y), Width x Height.
-Picture Cut(const Picture& Source, int X, int Y, int Width, int Height);
-
 // Equal cells side by side in one row: a bank picture.
 Picture CellRow(const std::vector<Picture>& Cells);

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/charset.h"
 #include "tools/bank_writer/bank_writer.h"
 #include "tools/datagen/bmp_file.h"
 #include "tools/datagen/cell_file.h"
@@ -21,11 +22,12 @@ struct DrawnBank {
   CellSource Source;
 };
 
-constexpr CellSource Font = {"char16x16.txt", 16, 16, 81};
+// One cell for each character of the alphabet, in its order.
+constexpr DrawnBank Font = {"char16x16.abk",
+                            {"char16x16.txt", 16, 16, static_cast<int>(Charset.size())}};
 
 // Banks whose cells are the file's, as they stand.
 constexpr DrawnBank DrawnBanks[] = {
-    {"char16x16.abk", Font},
     {"Thunder.abk", {"thunder.txt", 64, 48, 10}},
     {"ascensore.abk", {"ascensore.txt", 64, 64, 1}},
     {"porta_ascensore.abk", {"porta_ascensore.txt", 64, 64, 3}},
@@ -77,6 +79,8 @@ class PictureWriter {
 
 void WritePictures(const std::filesystem::path& Assets, const std::filesystem::path& Program) {
   const PictureWriter Writer(Assets, Program);
+  const std::vector<Picture> FontCells = Writer.Cells(Font.Source);
+  Writer.Bank(Font.Bank, CellRow(FontCells));
   for (const DrawnBank& Drawn : DrawnBanks) {
     Writer.Bank(Drawn.Bank, CellRow(Writer.Cells(Drawn.Source)));
   }
@@ -92,7 +96,7 @@ void WritePictures(const std::filesystem::path& Assets, const std::filesystem::p
       Cast.Chasers.push_back(WalkRight.front());
     }
   }
-  Cast.Font = Writer.Cells(Font);
+  Cast.Font = FontCells;
   Writer.Bank("background_game.abk", FullScreenFrame(Cast, Writer.Colours()));
 
   // One set of tiles serves both layers: the foreground as drawn, the

@@ -92,7 +92,8 @@ void DrawSkyline(Picture& Frame, const Palette& Colours) {
 Picture TextPicture(const std::vector<Picture>& Font, std::string_view Text, uint32_t Black) {
   Picture Line(16 * static_cast<int>(Text.size()), 16);
   for (std::size_t k = 0; k < Text.size(); ++k) {
-    DrawScaled(Line, Font.at(Charset.find(Text[k])), 16 * static_cast<int>(k), 0, 1, Black);
+    DrawScaled(Line, Font.at(static_cast<std::size_t>(CellIndexOf(Text[k]))),
+               16 * static_cast<int>(k), 0, 1, Black);
   }
   return Line;
 }

@@ -1,24 +1,18 @@
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 
+#include "game/sound_files.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/sound_description.h"
 #include "tools/datagen/sound_synth.h"
 #include "tools/datagen/wave_file.h"
 
-namespace {
-
-// The game's six effects: assets/sounds/<name>.sound makes gamedata/<name>.wav.
-constexpr std::array<const char*, 6> SoundNames = {"dead", "end_game", "open_door",
-                                                   "step", "lift",     "lightning"};
-
-}  // namespace
-
+// The game's effects: assets/sounds/<name>.sound makes gamedata/<name>.wav.
 void WriteSounds(const std::filesystem::path& Assets, const std::filesystem::path& Program) {
-  for (const std::string Name : SoundNames) {
+  for (const TSoundFile& Sound : SoundFiles) {
+    const std::string Name = std::filesystem::path(Sound.Name).stem().string();
     const std::filesystem::path Source = Assets / "sounds" / (Name + ".sound");
     const std::vector<float> Samples = SynthesiseSound(ReadSoundDescription(Source));
     float Peak = 0;
@@ -27,6 +21,6 @@ void WriteSounds(const std::filesystem::path& Assets, const std::filesystem::pat
       throw std::runtime_error(Source.string() + ": the layers add up past full scale (peak " +
                                std::to_string(Peak) + "); lower their levels");
     }
-    WriteWaveFile((Program / "gamedata" / (Name + ".wav")).string(), Samples);
+    WriteWaveFile((Program / "gamedata" / Sound.Name).string(), Samples);
   }
 }

@@ -1,14 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
-// The game's sound effects are 8-bit unsigned mono PCM at the mixer's rate.
-constexpr int WaveRate = 22050;
+#include "tools/wave_writer/wave_writer.h"
 
-// A RIFF WAVE file of the samples (-1 to 1, full scale), rounded to 8 bits.
-std::vector<uint8_t> EncodeWave(const std::vector<float>& Samples);
-
-// Throws std::runtime_error naming the file when it cannot be written.
+// The samples (-1 to 1, full scale), rounded to 8 bits, as a wave file. Throws
+// std::runtime_error naming the file when it cannot be written.
 void WriteWaveFile(const std::string& Path, const std::vector<float>& Samples);
