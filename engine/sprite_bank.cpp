@@ -1,3 +1,5 @@
+#include "engine/sprite_bank.h"
+
 #include <SDL/SDL.h>
 #include <sys/stat.h>
 
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "engine/sprite_bank.h"
 
 // A bank file is a dump of a picture surface: nine header integers (two
 // reserved, width, height, bits per pixel, the four colour masks), an optional
@@ -73,10 +74,10 @@ int64_t BytesPerPixel(int64_t BitsPerPixel) { return (BitsPerPixel + 7) / 8; }
 void TSprite::LoadBank(const std::string& BankFileName) {
   BankReader Reader(BankFileName);
   static const char* const HeaderFields[9] = {
-      "the bank header (Reserved0)", "the bank header (Reserved1)",
+      "the bank header (Reserved0)",    "the bank header (Reserved1)",
       "the bank header (PictureWidth)", "the bank header (PictureHeight)",
       "the bank header (BitsPerPixel)", "the bank header (RMask)",
-      "the bank header (GMask)", "the bank header (BMask)",
+      "the bank header (GMask)",        "the bank header (BMask)",
       "the bank header (AMask)"};
   for (int i = 0; i < 9; ++i) BankHeader[i] = Reader.ReadInt(HeaderFields[i]);
   const int32_t PictureWidth = BankHeader[2];
@@ -100,11 +101,10 @@ void TSprite::LoadBank(const std::string& BankFileName) {
   if (Reader.BytesLeft() < RowLength * PictureHeight) {
     Reader.Fail("the file ends inside the pixel block");
   }
-  BankSurface.reset(SDL_CreateRGBSurface(0, PictureWidth, PictureHeight, BitsPerPixel,
-                                         static_cast<Uint32>(BankHeader[5]),
-                                         static_cast<Uint32>(BankHeader[6]),
-                                         static_cast<Uint32>(BankHeader[7]),
-                                         static_cast<Uint32>(BankHeader[8])));
+  BankSurface.reset(
+      SDL_CreateRGBSurface(0, PictureWidth, PictureHeight, BitsPerPixel,
+                           static_cast<Uint32>(BankHeader[5]), static_cast<Uint32>(BankHeader[6]),
+                           static_cast<Uint32>(BankHeader[7]), static_cast<Uint32>(BankHeader[8])));
   if (!BankSurface) {
     Reader.Fail(std::string("the picture surface cannot be made: ") + SDL_GetError());
   }
@@ -126,8 +126,7 @@ void TSprite::LoadBank(const std::string& BankFileName) {
   const int32_t PixelBytes = Reader.ReadInt("PixelBytes");
   if (int64_t{PixelBytes} < RowLength * PictureHeight) {
     Reader.Fail("the pixel block of " + std::to_string(PixelBytes) + " bytes is smaller than " +
-                std::to_string(PictureHeight) + " rows of " + std::to_string(RowLength) +
-                " bytes");
+                std::to_string(PictureHeight) + " rows of " + std::to_string(RowLength) + " bytes");
   }
   const std::vector<unsigned char> Pixels = Reader.ReadBlock(PixelBytes, "the pixel block");
   auto* Target = static_cast<unsigned char*>(BankSurface->pixels);

@@ -2,8 +2,8 @@
 
 #include <SDL/SDL.h>
 
-#include <cstdint>
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 

@@ -17,6 +17,4 @@ void RandomSeed(uint32_t Seed) { Generator().seed(Seed); }
 
 void Randomize() { RandomSeed(GetTickCount()); }
 
-uint32_t Random(uint32_t N) {
-  return static_cast<uint32_t>((uint64_t{Generator()()} * N) >> 32);
-}
+uint32_t Random(uint32_t N) { return static_cast<uint32_t>((uint64_t{Generator()()} * N) >> 32); }

@@ -1,3 +1,5 @@
+#include "engine/sprite_bank.h"
+
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "engine/sprite.h"
-#include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/error_of.h"

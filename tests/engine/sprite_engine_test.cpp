@@ -44,7 +44,8 @@ TSpriteSetup Block(double X, double Y, int32_t Z = 0, const std::string& Text = 
 }
 
 void Fill(SDL_Surface* Surface, uint32_t Rgb, SDL_Rect* Area = nullptr) {
-  SDL_FillRect(Surface, Area, SDL_MapRGB(Surface->format, Rgb >> 16, (Rgb >> 8) & 0xFF, Rgb & 0xFF));
+  SDL_FillRect(Surface, Area,
+               SDL_MapRGB(Surface->format, Rgb >> 16, (Rgb >> 8) & 0xFF, Rgb & 0xFF));
 }
 
 class SpriteEngineTest : public EngineTest {
@@ -77,11 +78,12 @@ TEST_F(SpriteEngineTest, SpriteAddedDuringTheMovePassIsMovedRenderedAndDrawnInTh
   ScriptedSprite* Child = nullptr;
   Add(Block(0, 0), [&](ScriptedSprite& Parent) {
     if (Parent.Moves != 1) return;
-    Child = Add(Block(40, 40, 0, "1"),
-                [&](ScriptedSprite& Self) {
-                  if (Self.Moves == 1) IdAtFirstMove = Self.ID;
-                },
-                "child");
+    Child = Add(
+        Block(40, 40, 0, "1"),
+        [&](ScriptedSprite& Self) {
+          if (Self.Moves == 1) IdAtFirstMove = Self.ID;
+        },
+        "child");
   });
   Engine->Update();
   ASSERT_NE(Child, nullptr);
@@ -151,9 +153,8 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     }
     WriteSolidCellsBank("blocks.abk", 8, 8, {Red, Green, Blue, Magenta});
     UseBackdrop(Backdrop);
-    ScriptedSprite* Sprite = Add(Block(C.X, 20), [](ScriptedSprite& Self) {
-      Self.Text = Self.Moves == 1 ? " " : "2";
-    });
+    ScriptedSprite* Sprite =
+        Add(Block(C.X, 20), [](ScriptedSprite& Self) { Self.Text = Self.Moves == 1 ? " " : "2"; });
     Sprite->Redraw = C.Redraw;
     Engine->Update();
     const int PixelX = static_cast<int>(C.X) + 3 + ScreenOffsetX;

@@ -15,7 +15,7 @@
 namespace {
 
 TSpriteSetup CellSetup(const std::string& Text, int Columns, int CellWidth, int CellHeight,
-                   const std::string& Bank = "cells.abk") {
+                       const std::string& Bank = "cells.abk") {
   TSpriteSetup S;
   S.FileName = "gamedata/" + Bank;
   S.Text = Text;
@@ -47,8 +47,8 @@ TEST_F(SpriteTest, PictureSizeFollowsTextAndColumns) {
   for (const Case& C : {
            Case{"abc in one row", "abc", 0, 16, 16, "cells.abk", 48, 16, 3},
            Case{"30 spaces in 5 columns", std::string(30, ' '), 5, 64, 48, "big.abk", 320, 288, 5},
-           Case{"no full row falls back to 8", std::string(10, 'x'), 20, 16, 16, "cells.abk", 320, 8,
-                20},
+           Case{"no full row falls back to 8", std::string(10, 'x'), 20, 16, 16, "cells.abk", 320,
+                8, 20},
            Case{"a last row that is not full", std::string(25, 'x'), 20, 16, 16, "cells.abk", 320,
                 16, 20},
        }) {
@@ -114,9 +114,10 @@ TEST_F(SpriteTest, RenderDrawsTheNamedCellsInRows) {
     uint32_t Colour;
     const char* What;
   };
-  for (const Case& C : {Case{0, 0, Colours[11], "a is cell 11"}, Case{16, 0, Colours[12], "b"},
-                        Case{47, 15, Colours[13], "c"}, Case{48, 0, Colours[78], "degree sign"},
-                        Case{64, 0, Colours[80], "vertical bar"}, Case{80, 0, Colours[0], "space"}}) {
+  for (const Case& C :
+       {Case{0, 0, Colours[11], "a is cell 11"}, Case{16, 0, Colours[12], "b"},
+        Case{47, 15, Colours[13], "c"}, Case{48, 0, Colours[78], "degree sign"},
+        Case{64, 0, Colours[80], "vertical bar"}, Case{80, 0, Colours[0], "space"}}) {
     EXPECT_EQ(PixelValue(Sprite.Image.get(), C.X, C.Y), ToRgb565(C.Colour)) << C.What;
   }
 }
@@ -188,11 +189,32 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
   const std::vector<AnimCase> Cases = {
       {"loop to 0", 5, 3, true, 0, false, 0, 21,
        Concat({Repeat("0:0", 5), Repeat("0:1", 5), Repeat("0:2", 5), Repeat("0:3", 5), {"0:0"}})},
-      {"loop to frame 2", 1, 3, true, 2, false, 0, 8,
+      {"loop to frame 2",
+       1,
+       3,
+       true,
+       2,
+       false,
+       0,
+       8,
        {"0:0", "0:1", "0:2", "0:3", "0:2", "0:3", "0:2", "0:3"}},
-      {"neither loop nor chain starts again", 1, 2, false, 0, false, 0, 7,
+      {"neither loop nor chain starts again",
+       1,
+       2,
+       false,
+       0,
+       false,
+       0,
+       7,
        {"0:0", "0:1", "0:2", "0:0", "0:1", "0:2", "0:0"}},
-      {"chain to animation 2", 2, 1, false, 0, true, 2, 7,
+      {"chain to animation 2",
+       2,
+       1,
+       false,
+       0,
+       true,
+       2,
+       7,
        {"0:0", "0:0", "0:1", "0:1", "2:0", "2:0", "2:1"}},
       {"loop wins over chain", 1, 1, true, 0, true, 2, 5, {"0:0", "0:1", "0:0", "0:1", "0:0"}},
       {"FrameDelay 0 stands 256 steps", 0, 1, true, 0, false, 0, 257,
@@ -201,7 +223,8 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
   for (const AnimCase& C : Cases) {
     TSprite Sprite(CellSetup("a", 0, 16, 16));
     for (int a = 0; a < 6; ++a) {
-      for (int f = 0; f < 4; ++f) Sprite.Anims[a].Frames[f] = std::to_string(a) + ":" + std::to_string(f);
+      for (int f = 0; f < 4; ++f)
+        Sprite.Anims[a].Frames[f] = std::to_string(a) + ":" + std::to_string(f);
       Sprite.Anims[a].LastFrame = C.LastFrame;
       Sprite.Anims[a].Loop = a == 2 ? true : C.Loop;
       Sprite.Anims[a].LoopFrame = C.LoopFrame;

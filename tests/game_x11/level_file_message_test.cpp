@@ -35,7 +35,6 @@ TWhileShown WhileShown;
 std::string ExpectedText;
 std::unique_ptr<MessageBoxCloser> User;
 
-
 void LookAtTheScreen(void*) {
   for (Fl_Window* Window = Fl::first_window(); Window; Window = Fl::next_window(Window)) {
     if (HoldsLabel(*Window, ExpectedText)) WhileShown.TextShown = true;

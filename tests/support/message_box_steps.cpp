@@ -53,9 +53,9 @@ MessageBoxCloser::MessageBoxCloser(const std::string& TitlePattern)
     : Pattern(TitlePattern), User(StartUser()) {}
 
 std::unique_ptr<ChildProcess> MessageBoxCloser::StartUser() const {
-  return std::make_unique<ChildProcess>(std::vector<std::string>{
-      "xdotool", "search", "--sync", "--onlyvisible", "--name", Pattern, "windowfocus", "--sync",
-      "%1", "key", "Escape"});
+  return std::make_unique<ChildProcess>(
+      std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name", Pattern,
+                               "windowfocus", "--sync", "%1", "key", "Escape"});
 }
 
 ::testing::AssertionResult MessageBoxCloser::Closed(const std::function<void()>& WhileWaiting) {

@@ -9,11 +9,11 @@ void PutLittleEndian(std::vector<uint8_t>& Bytes, uint32_t Value, int Size) {
 
 std::vector<uint8_t> EncodeBank(const BankPicture& Picture) {
   std::vector<uint8_t> Bytes;
-  for (uint32_t Value : {static_cast<uint32_t>(Picture.Reserved0),
-                         static_cast<uint32_t>(Picture.Reserved1),
-                         static_cast<uint32_t>(Picture.Width), static_cast<uint32_t>(Picture.Height),
-                         static_cast<uint32_t>(Picture.BitsPerPixel), Picture.RMask, Picture.GMask,
-                         Picture.BMask, Picture.AMask}) {
+  for (uint32_t Value :
+       {static_cast<uint32_t>(Picture.Reserved0), static_cast<uint32_t>(Picture.Reserved1),
+        static_cast<uint32_t>(Picture.Width), static_cast<uint32_t>(Picture.Height),
+        static_cast<uint32_t>(Picture.BitsPerPixel), Picture.RMask, Picture.GMask, Picture.BMask,
+        Picture.AMask}) {
     PutLittleEndian(Bytes, Value, 4);
   }
   PutLittleEndian(Bytes, static_cast<uint32_t>(Picture.PaletteCount), 4);
@@ -28,7 +28,8 @@ std::vector<uint8_t> EncodeBank(const BankPicture& Picture) {
 
 void WriteBytes(const std::string& Path, const std::vector<uint8_t>& Bytes) {
   std::ofstream File(Path, std::ios::binary | std::ios::trunc);
-  File.write(reinterpret_cast<const char*>(Bytes.data()), static_cast<std::streamsize>(Bytes.size()));
+  File.write(reinterpret_cast<const char*>(Bytes.data()),
+             static_cast<std::streamsize>(Bytes.size()));
   if (!File) throw std::runtime_error(Path + ": cannot write the file");
 }
 

@@ -39,7 +39,6 @@ class DescriptionReader : SourceReader {
   }
 
  private:
-
   double Number01(const std::string& Word) const {
     const double Value = ParseNumber(File, Number, Word);
     if (Value < 0 || Value > 1) Fail("not between 0 and 1: " + Word);
@@ -149,7 +148,6 @@ class DescriptionReader : SourceReader {
       Fail("a filter and its cutoff go together");
     }
   }
-
 };
 
 }  // namespace

@@ -74,7 +74,6 @@ class TuneReader : SourceReader {
   }
 
  private:
-
   int InRange(const std::string& Word, int Low, int High) const {
     const int Value = ParseWholeNumber(File, Number, Word);
     if (Value < Low || Value > High) {
