@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,11 +17,11 @@
 #include "game/game_state.h"
 #include "game/hi_score.h"
 #include "game/init_game.h"
-#include "game/level_file.h"
 #include "game/settings.h"
 #include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
+#include "tests/support/game_folder.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -40,19 +39,6 @@ constexpr int LevelLines = 20;
 
 std::string ReplayFile(const std::string& Name) {
   return std::string(SNORL_REPLAY_DIR) + "/" + Name;
-}
-
-// The program's folder as the build leaves it, with the settings of a 65536-colour
-// window and a level file whose doors all run `true`.
-void WriteProgramFolder() {
-  const std::filesystem::path Built(SNORL_PROGRAM_DIR);
-  std::filesystem::copy(Built / "gamedata", "gamedata", std::filesystem::copy_options::recursive);
-  std::filesystem::copy_file(Built / "icon.bmp", "icon.bmp");
-  std::filesystem::copy_file(Built / "snorltandry.mid", "snorltandry.mid");
-  WriteFileBytes(SettingsFileName, std::string{0, 16, 0});
-  std::string Level;
-  for (int k = 0; k < LevelLines; ++k) Level += "true\n";
-  WriteFileBytes(LevelFileName, Level);
 }
 
 // The game's globals as the program starts them, music off as the dialog leaves it.
@@ -129,9 +115,8 @@ TEST_P(ReplayTest, EveryPassMatchesTheExpectation) {
   const TKeyScript Script = ReadKeyScript(ReplayFile(Name + ".keys"));
   std::vector<std::string> Actual;
   {
-    TempDir Folder;
-    ScopedChdir InFolder(Folder.Path());
-    WriteProgramFolder();
+    // The program's folder as the build leaves it, with the settings of a 65536-colour window.
+    GameFolder Folder(SNORL_PROGRAM_DIR, TSettings{0, 16, 0}, LevelLines);
     Actual = Replay(Script);
   }
   const std::string ExpectedPath = ReplayFile(Name + ".expected");
