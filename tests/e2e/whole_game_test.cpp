@@ -1,5 +1,4 @@
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -21,6 +20,7 @@
 #include "platform/tick_count.h"
 #include "tests/game/player_fixtures.h"
 #include "tests/support/door_recorder.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_file.h"
 
@@ -66,9 +66,21 @@ std::vector<std::string> LinesOf(const std::string& Text) {
   return Lines;
 }
 
-TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
+// A temporary folder as the current folder; the engine and SDL shut down and the clock real
+// again, however the test ends.
+class WholeGame : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    unsetenv("DOOR_RECORDER_LOG");
+    SetTickSource({});
+    EndEngineAndSdl();
+  }
+
   TempDir Folder;
-  ScopedChdir InFolder(Folder.Path());
+  ScopedChdir InFolder{Folder.Path()};
+};
+
+TEST_F(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
   WriteProgramFolder();
   const std::string Log = Folder.File("recorder.log");
   setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
@@ -145,13 +157,6 @@ TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
                                  std::filesystem::current_path().string()));
   }
   for (const std::string& Run : Runs) EXPECT_EQ(Expected.count(Run + "\n"), 1u) << Run;
-
-  unsetenv("DOOR_RECORDER_LOG");
-  SetTickSource({});
-  Engine->Shutdown();
-  BackBuffer.reset();
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
 }
 
 }  // namespace

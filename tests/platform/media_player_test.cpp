@@ -13,6 +13,7 @@
 #include <ostream>
 #include <string>
 
+#include "tests/support/engine_test.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/mixer_probe.h"
 #include "tests/support/temp_dir.h"
@@ -47,8 +48,7 @@ class MediaPlayerTest : public ::testing::Test {
 
   void TearDown() override {
     FreeMediaPlayer();
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-    SDL_Quit();
+    EndEngineAndSdl();
     unsetenv("SDL_SOUNDFONTS");
     InFolder.reset();
   }

@@ -1,5 +1,4 @@
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -22,6 +21,7 @@
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/headless_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -86,12 +86,7 @@ std::vector<std::string> Replay(const TKeyScript& Script) {
     Lines.push_back(Dump.Line(Pass));
   }
   ReleaseAllKeys();
-  SetFrameClock({});
-  SetTickSource({});
-  Engine->Shutdown();
-  BackBuffer.reset();
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
+  EndHeadlessGame();
   return Lines;
 }
 
