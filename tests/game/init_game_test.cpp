@@ -19,6 +19,7 @@
 #include "platform/tick_count.h"
 #include "tests/game/screen_fixtures.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_file.h"
 
@@ -34,10 +35,7 @@ class InitGameTest : public ::testing::Test {
   }
   void TearDown() override {
     EndEngineAndSdl();
-    VideoFlags = 0;
-    BorderPending = true;
-    Settings = TSettings{};
-    SetTickSource({});
+    ResetGameGlobals();
     InFolder.reset();
   }
 

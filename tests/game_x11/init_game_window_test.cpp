@@ -18,6 +18,7 @@
 #include "tests/game_x11/game_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -32,9 +33,7 @@ class InitGameWindowTest : public ::testing::Test {
   }
   void TearDown() override {
     EndEngineAndSdl();
-    VideoFlags = 0;
-    BorderPending = true;
-    Settings = TSettings{};
+    ResetGameGlobals();
     InFolder.reset();
   }
 

@@ -9,18 +9,15 @@
 #include <vector>
 
 #include "engine/music.h"
-#include "engine/sprite_engine.h"
-#include "game/building_globals.h"
 #include "game/frame_wait.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/hi_score.h"
 #include "game/init_game.h"
 #include "game/settings.h"
 #include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/game_globals.h"
 #include "tests/support/headless_game.h"
 #include "tests/support/temp_dir.h"
 
@@ -41,34 +38,12 @@ std::string ReplayFile(const std::string& Name) {
   return std::string(SNORL_REPLAY_DIR) + "/" + Name;
 }
 
-// The game's globals as the program starts them, music off as the dialog leaves it.
-void ResetGlobals() {
-  GameState = gsLogo;
-  VideoFlags = 0;
-  BorderPending = true;
-  Score = 0;
-  Lives = 5;
-  DoorsLeft = 18;
-  HiScore = 0;
-  ScrollX = 0;
-  LiftY = 0;
-  InLift = false;
-  NextFrameTime = 0;
-  ScreenOffsetX = 0;
-  ScreenOffsetY = 0;
-  Settings = TSettings{0, 16, 0};
-  MusicEnabled = 0;
-}
-
-void ReleaseAllKeys() {
-  int Count = 0;
-  Uint8* Keys = SDL_GetKeyState(&Count);
-  for (int Key = 0; Key < Count; ++Key) Keys[Key] = 0;
-}
-
 // The whole game from start-up, one dump line a pass after the header.
 std::vector<std::string> Replay(const TKeyScript& Script) {
-  ResetGlobals();
+  // The game's globals as the program starts them, music off as the dialog leaves it.
+  ResetGameGlobals();
+  Settings = TSettings{0, 16, 0};
+  MusicEnabled = 0;
   SetTickSource([] { return ReplayTickCount; });
   // MainLoop's sleep, on the replay's own clock: the clock moves on by each wait.
   uint32_t Now = 0;
