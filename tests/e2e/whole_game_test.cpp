@@ -22,6 +22,7 @@
 #include "tests/support/door_recorder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 #include "tests/support/wave_file.h"
 
 namespace {
@@ -68,16 +69,13 @@ std::vector<std::string> LinesOf(const std::string& Text) {
 
 // A temporary folder as the current folder; the engine and SDL shut down and the clock real
 // again, however the test ends.
-class WholeGame : public ::testing::Test {
+class WholeGame : public TempFolderTest {
  protected:
   void TearDown() override {
     unsetenv("DOOR_RECORDER_LOG");
     SetTickSource({});
     EndEngineAndSdl();
   }
-
-  TempDir Folder;
-  ScopedChdir InFolder{Folder.Path()};
 };
 
 TEST_F(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
@@ -21,33 +20,27 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 #include "tests/support/wave_file.h"
 
 namespace {
 
 // The game's start-up on SDL's dummy drivers, in a program folder of its own.
-class InitGameTest : public ::testing::Test {
+class InitGameTest : public GameDataFolderTest {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-    std::filesystem::create_directory(Folder.Path() / "gamedata");
+    GameDataFolderTest::SetUp();
   }
   void TearDown() override {
     EndEngineAndSdl();
     ResetGameGlobals();
-    InFolder.reset();
   }
 
   static void WriteSettings(uint8_t FullScreen, uint8_t Depth) {
     WriteFileBytes(SettingsFileName,
                    std::string{static_cast<char>(FullScreen), static_cast<char>(Depth), 1});
   }
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 TEST_F(InitGameTest, OpensTheWindowOrTheFullScreen) {

@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
@@ -20,27 +19,21 @@
 #include "tests/support/engine_test.h"
 #include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 
 namespace {
 
 // The game's start-up on the test program's own X server: what the window manager sees.
-class InitGameWindowTest : public ::testing::Test {
+class InitGameWindowTest : public GameDataFolderTest {
  protected:
   void SetUp() override {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-    std::filesystem::create_directory(Folder.Path() / "gamedata");
+    GameDataFolderTest::SetUp();
   }
   void TearDown() override {
     EndEngineAndSdl();
     ResetGameGlobals();
-    InFolder.reset();
   }
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 // The window's name and hints as xprop reads them from the X server.

@@ -2,22 +2,18 @@
 
 #include <SDL/SDL_mixer.h>
 
-#include <filesystem>
+#include <memory>
 
 #include "engine/sprite_engine.h"
 #include "tools/bank_writer/bank_writer.h"
 
 void EngineTest::SetUp() {
-  InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-  std::filesystem::create_directory(Folder.Path() / "gamedata");
+  GameDataFolderTest::SetUp();
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   OpenScreen(320, 256, 16);
 }
 
-void EngineTest::TearDown() {
-  EndEngineAndSdl();
-  InFolder.reset();
-}
+void EngineTest::TearDown() { EndEngineAndSdl(); }
 
 void EndEngineAndSdl() {
   if (Engine) Engine->Shutdown();
