@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -67,21 +66,20 @@ std::vector<std::string> LinesOf(const std::string& Text) {
   return Lines;
 }
 
-// A temporary folder as the current folder; the engine and SDL shut down and the clock real
-// again, however the test ends.
+// A temporary folder as the current folder, holding the door recorder's log; the engine and SDL
+// shut down and the clock real again, however the test ends.
 class WholeGame : public TempFolderTest {
  protected:
   void TearDown() override {
-    unsetenv("DOOR_RECORDER_LOG");
     SetTickSource({});
     EndEngineAndSdl();
   }
+
+  DoorRecorderLog Recorder{Folder.File("recorder.log")};
 };
 
 TEST_F(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
   WriteProgramFolder();
-  const std::string Log = Folder.File("recorder.log");
-  setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
   // One tick count all along: the shuffles and the enemies' directions come out
   // the same every run.
   SetTickSource([] { return 31337u; });
@@ -146,8 +144,7 @@ TEST_F(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
 
   // Every door opened ran its program once, and each program was a door's own.
   EXPECT_GT(DoorsOpened, 0);
-  const std::vector<std::string> Runs =
-      LinesOf(std::filesystem::exists(Log) ? ReadFileBytes(Log) : std::string());
+  const std::vector<std::string> Runs = LinesOf(Recorder.Log());
   EXPECT_EQ(static_cast<int>(Runs.size()), DoorsOpened);
   std::set<std::string> Expected;
   for (int k = 0; k < DoorLines; ++k) {

@@ -22,6 +22,7 @@
 #include "game/settings.h"
 #include "tests/game/actor_fixtures.h"
 #include "tests/game/screen_fixtures.h"
+#include "tests/support/door_recorder.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
@@ -100,10 +101,8 @@ class PlayerTest : public EngineTest {
     ResetGameGlobals();
     GameState = gsRunning;
     Settings = TSettings{0, 16, 0};
-    setenv("DOOR_RECORDER_LOG", Folder.File("recorder.log").c_str(), 1);
   }
   void TearDown() override {
-    unsetenv("DOOR_RECORDER_LOG");
     ResetGameGlobals();
     EngineTest::TearDown();
   }
@@ -124,8 +123,7 @@ class PlayerTest : public EngineTest {
   }
 
   // What the door recorder wrote; empty when it never ran.
-  std::string RecorderLog() const {
-    const std::string Path = Folder.File("recorder.log");
-    return std::filesystem::exists(Path) ? ReadFileBytes(Path) : std::string();
-  }
+  std::string RecorderLog() const { return Recorder.Log(); }
+
+  DoorRecorderLog Recorder{Folder.File("recorder.log")};
 };
