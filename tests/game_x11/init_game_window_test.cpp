@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,10 +25,6 @@ namespace {
 // The game's start-up on the test program's own X server: what the window manager sees.
 class InitGameWindowTest : public GameDataFolderTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    GameDataFolderTest::SetUp();
-  }
   void TearDown() override {
     EndEngineAndSdl();
     ResetGameGlobals();
