@@ -19,6 +19,7 @@
 #include "tests/game/screen_fixtures.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_globals.h"
+#include "tests/support/icon_bitmap.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/temp_folder_test.h"
 #include "tests/support/wave_file.h"
@@ -104,10 +105,7 @@ TEST_F(InitGameTest, StartsWhateverTheIcon) {
     bool FullScreen;
     std::string Icon;  // empty: no icon.bmp
   };
-  SDL_Surface* Picture = SDL_CreateRGBSurface(0, 32, 32, 24, 0xFF, 0xFF00, 0xFF0000, 0);
-  ASSERT_NE(Picture, nullptr);
-  ASSERT_EQ(SDL_SaveBMP(Picture, "valid.bmp"), 0);
-  SDL_FreeSurface(Picture);
+  ASSERT_NO_FATAL_FAILURE(WriteIconBitmap("valid.bmp"));
   const std::string Valid = ReadFileBytes("valid.bmp");
   const Row Rows[] = {
       {"window, icon.bmp present", false, Valid},

@@ -17,6 +17,7 @@
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/game_globals.h"
+#include "tests/support/icon_bitmap.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/temp_folder_test.h"
 
@@ -39,14 +40,6 @@ std::string WindowProperties() {
       .Output;
 }
 
-void WriteIcon() {
-  SDL_Surface* Picture = SDL_CreateRGBSurface(0, 32, 32, 24, 0xFF, 0xFF00, 0xFF0000, 0);
-  ASSERT_NE(Picture, nullptr);
-  SDL_FillRect(Picture, nullptr, 0x3060C0);
-  ASSERT_EQ(SDL_SaveBMP(Picture, "icon.bmp"), 0);
-  SDL_FreeSurface(Picture);
-}
-
 TEST_F(InitGameWindowTest, WindowTakesTheIconCaptionAndInput) {
   struct Row {
     const char* Name;
@@ -62,7 +55,9 @@ TEST_F(InitGameWindowTest, WindowTakesTheIconCaptionAndInput) {
   const std::string Caption = Descramble(DescrambleKey, WindowCaption);
   for (const Row& R : Rows) {
     std::filesystem::remove("icon.bmp");
-    if (R.IconFile) WriteIcon();
+    if (R.IconFile) {
+      ASSERT_NO_FATAL_FAILURE(WriteIconBitmap("icon.bmp")) << R.Name;
+    }
     WriteFileBytes(SettingsFileName, std::string{static_cast<char>(R.FullScreen), 16, 1});
     InitGame();
     ASSERT_NE(Engine, nullptr) << R.Name;
