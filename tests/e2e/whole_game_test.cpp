@@ -1,9 +1,7 @@
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -21,8 +19,10 @@
 #include "platform/tick_count.h"
 #include "tests/game/player_fixtures.h"
 #include "tests/support/door_recorder.h"
+#include "tests/support/engine_test.h"
 #include "tests/support/sprites_of.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 #include "tests/support/wave_file.h"
 
 namespace {
@@ -62,12 +62,20 @@ std::vector<std::string> LinesOf(const std::string& Text) {
   return Lines;
 }
 
-TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
-  TempDir Folder;
-  ScopedChdir InFolder(Folder.Path());
+// A temporary folder as the current folder, holding the door recorder's log; the engine and SDL
+// shut down and the clock real again, however the test ends.
+class WholeGame : public TempFolderTest {
+ protected:
+  void TearDown() override {
+    SetTickSource({});
+    EndEngineAndSdl();
+  }
+
+  DoorRecorderLog Recorder{Folder.File("recorder.log")};
+};
+
+TEST_F(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
   WriteProgramFolder();
-  const std::string Log = Folder.File("recorder.log");
-  setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
   // One tick count all along: the shuffles and the enemies' directions come out
   // the same every run.
   SetTickSource([] { return 31337u; });
@@ -132,8 +140,7 @@ TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
 
   // Every door opened ran its program once, and each program was a door's own.
   EXPECT_GT(DoorsOpened, 0);
-  const std::vector<std::string> Runs =
-      LinesOf(std::filesystem::exists(Log) ? ReadFileBytes(Log) : std::string());
+  const std::vector<std::string> Runs = LinesOf(Recorder.Log());
   EXPECT_EQ(static_cast<int>(Runs.size()), DoorsOpened);
   std::set<std::string> Expected;
   for (int k = 0; k < DoorLines; ++k) {
@@ -141,13 +148,6 @@ TEST(WholeGame, FromTheLogoToGameOverWithScriptedKeys) {
                                  std::filesystem::current_path().string()));
   }
   for (const std::string& Run : Runs) EXPECT_EQ(Expected.count(Run + "\n"), 1u) << Run;
-
-  unsetenv("DOOR_RECORDER_LOG");
-  SetTickSource({});
-  Engine->Shutdown();
-  BackBuffer.reset();
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
 }
 
 }  // namespace

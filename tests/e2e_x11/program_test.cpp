@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -22,12 +21,9 @@ namespace {
 constexpr char DialogTitle[] = "^Snorl Wumple Options$";
 
 // The built program in a program folder of its own, started by the user from another folder; the
-// sound goes nowhere.
+// sound goes nowhere (the test program's main chose SDL's dummy audio driver).
 class ProgramTest : public ::testing::Test {
  protected:
-  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
-  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
-
   void Start() {
     ScopedChdir InElsewhere(Elsewhere.Path());
     Program = std::make_unique<ChildProcess>(std::vector<std::string>{Folder.Program()});

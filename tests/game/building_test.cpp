@@ -30,11 +30,6 @@ void WriteLevelFile(const std::vector<std::string>& Lines) {
 
 class BuildingTest : public PlayerTest {
  protected:
-  void TearDown() override {
-    SetTickSource({});
-    PlayerTest::TearDown();
-  }
-
   static TSprite* Sprite(int32_t Index) { return Engine->List->GetSprite(Index); }
   static TPorta* Door(int k) { return static_cast<TPorta*>(Sprite(1 + k)); }
 };

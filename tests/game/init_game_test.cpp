@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
@@ -19,37 +18,30 @@
 #include "platform/tick_count.h"
 #include "tests/game/screen_fixtures.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
+#include "tests/support/icon_bitmap.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 #include "tests/support/wave_file.h"
 
 namespace {
 
 // The game's start-up on SDL's dummy drivers, in a program folder of its own.
-class InitGameTest : public ::testing::Test {
+class InitGameTest : public GameDataFolderTest {
  protected:
   void SetUp() override {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-    std::filesystem::create_directory(Folder.Path() / "gamedata");
+    GameDataFolderTest::SetUp();
   }
   void TearDown() override {
     EndEngineAndSdl();
-    VideoFlags = 0;
-    BorderPending = true;
-    Settings = TSettings{};
-    SetTickSource({});
-    InFolder.reset();
+    ResetGameGlobals();
   }
 
   static void WriteSettings(uint8_t FullScreen, uint8_t Depth) {
     WriteFileBytes(SettingsFileName,
                    std::string{static_cast<char>(FullScreen), static_cast<char>(Depth), 1});
   }
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 TEST_F(InitGameTest, OpensTheWindowOrTheFullScreen) {
@@ -113,10 +105,7 @@ TEST_F(InitGameTest, StartsWhateverTheIcon) {
     bool FullScreen;
     std::string Icon;  // empty: no icon.bmp
   };
-  SDL_Surface* Picture = SDL_CreateRGBSurface(0, 32, 32, 24, 0xFF, 0xFF00, 0xFF0000, 0);
-  ASSERT_NE(Picture, nullptr);
-  ASSERT_EQ(SDL_SaveBMP(Picture, "valid.bmp"), 0);
-  SDL_FreeSurface(Picture);
+  ASSERT_NO_FATAL_FAILURE(WriteIconBitmap("valid.bmp"));
   const std::string Valid = ReadFileBytes("valid.bmp");
   const Row Rows[] = {
       {"window, icon.bmp present", false, Valid},

@@ -33,10 +33,6 @@ class LogoScreenTest : public GameScreenTest {
     GameScreenTest::SetUp();
     WriteLogoBanks();
   }
-  void TearDown() override {
-    MusicEnabled = 1;
-    GameScreenTest::TearDown();
-  }
 
   TLogo* Logo() const {
     const std::vector<TSprite*> Logos = SpritesOf("TLogo");

@@ -22,7 +22,9 @@
 #include "game/settings.h"
 #include "tests/game/actor_fixtures.h"
 #include "tests/game/screen_fixtures.h"
+#include "tests/support/door_recorder.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
 #include "tests/support/temp_dir.h"
 #include "tests/support/wave_file.h"
 
@@ -77,12 +79,6 @@ inline std::vector<int> SlotsPlayedSince(int8_t Before) {
 // SDL's key-state array, as the player reads it.
 inline Uint8* KeyState() { return SDL_GetKeyState(nullptr); }
 
-inline void ReleaseAllKeys() {
-  int Count = 0;
-  Uint8* State = SDL_GetKeyState(&Count);
-  for (int Key = 0; Key < Count; ++Key) State[Key] = 0;
-}
-
 // An enemy that goes where the test puts it instead of walking its floor.
 class TPlacedEnemy : public TEnemySprite {
  public:
@@ -102,28 +98,13 @@ class PlayerTest : public EngineTest {
     EngineTest::SetUp();
     WriteBuildingBanks();
     LoadGameSounds();
-    ResetGlobals();
+    ResetGameGlobals();
+    GameState = gsRunning;
     Settings = TSettings{0, 16, 0};
-    setenv("DOOR_RECORDER_LOG", Folder.File("recorder.log").c_str(), 1);
   }
   void TearDown() override {
-    unsetenv("DOOR_RECORDER_LOG");
-    ResetGlobals();
-    Settings = TSettings{};
+    ResetGameGlobals();
     EngineTest::TearDown();
-  }
-
-  static void ResetGlobals() {
-    ReleaseAllKeys();
-    ScrollX = 0;
-    LiftY = 0;
-    InLift = false;
-    Score = 0;
-    Lives = 5;
-    HiScore = 0;
-    DoorsLeft = 18;
-    GameState = gsRunning;
-    VideoFlags = 0;
   }
 
   // The 640 by 480 full screen as the game's start-up leaves it, at Depth bits.
@@ -142,8 +123,7 @@ class PlayerTest : public EngineTest {
   }
 
   // What the door recorder wrote; empty when it never ran.
-  std::string RecorderLog() const {
-    const std::string Path = Folder.File("recorder.log");
-    return std::filesystem::exists(Path) ? ReadFileBytes(Path) : std::string();
-  }
+  std::string RecorderLog() const { return Recorder.Log(); }
+
+  DoorRecorderLog Recorder{Folder.File("recorder.log")};
 };

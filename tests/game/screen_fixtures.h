@@ -12,6 +12,7 @@
 #include "game/hi_score.h"
 #include "tests/game/actor_fixtures.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
 #include "tools/bank_writer/bank_writer.h"
 
 // Fixtures of the logo and introduction screens: their banks at the real cell sizes,
@@ -50,14 +51,7 @@ inline void WriteFontBank() { WriteSolidCellsBank("char16x16.abk", 16, 16, CellC
 class GameScreenTest : public EngineTest {
  protected:
   void TearDown() override {
-    GameState = gsLogo;
-    VideoFlags = 0;
-    BorderPending = true;
-    Score = 0;
-    HiScore = 0;
-    NextFrameTime = 0;
-    SetFrameClock({});
-    SDL_GetKeyState(nullptr)[SDLK_SPACE] = 0;
+    ResetGameGlobals();
     EngineTest::TearDown();
   }
 

@@ -4,9 +4,7 @@
 
 #include <chrono>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "engine/sprite_engine.h"
@@ -18,30 +16,20 @@
 #include "tests/game_x11/game_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"
+#include "tests/support/game_globals.h"
+#include "tests/support/icon_bitmap.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 
 namespace {
 
 // The game's start-up on the test program's own X server: what the window manager sees.
-class InitGameWindowTest : public ::testing::Test {
+class InitGameWindowTest : public GameDataFolderTest {
  protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-    std::filesystem::create_directory(Folder.Path() / "gamedata");
-  }
   void TearDown() override {
     EndEngineAndSdl();
-    VideoFlags = 0;
-    BorderPending = true;
-    Settings = TSettings{};
-    InFolder.reset();
+    ResetGameGlobals();
   }
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 // The window's name and hints as xprop reads them from the X server.
@@ -50,14 +38,6 @@ std::string WindowProperties() {
   if (Window.empty()) return "no window: " + std::string(SDL_GetError());
   return RunProcess({"xprop", "-id", Window, "WM_NAME", "WM_HINTS"}, std::chrono::seconds(10))
       .Output;
-}
-
-void WriteIcon() {
-  SDL_Surface* Picture = SDL_CreateRGBSurface(0, 32, 32, 24, 0xFF, 0xFF00, 0xFF0000, 0);
-  ASSERT_NE(Picture, nullptr);
-  SDL_FillRect(Picture, nullptr, 0x3060C0);
-  ASSERT_EQ(SDL_SaveBMP(Picture, "icon.bmp"), 0);
-  SDL_FreeSurface(Picture);
 }
 
 TEST_F(InitGameWindowTest, WindowTakesTheIconCaptionAndInput) {
@@ -75,7 +55,9 @@ TEST_F(InitGameWindowTest, WindowTakesTheIconCaptionAndInput) {
   const std::string Caption = Descramble(DescrambleKey, WindowCaption);
   for (const Row& R : Rows) {
     std::filesystem::remove("icon.bmp");
-    if (R.IconFile) WriteIcon();
+    if (R.IconFile) {
+      ASSERT_NO_FATAL_FAILURE(WriteIconBitmap("icon.bmp")) << R.Name;
+    }
     WriteFileBytes(SettingsFileName, std::string{static_cast<char>(R.FullScreen), 16, 1});
     InitGame();
     ASSERT_NE(Engine, nullptr) << R.Name;

@@ -4,7 +4,6 @@
 #include <FL/Fl.H>
 #include <FL/Fl_Window.H>
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -26,13 +25,7 @@ void CloseTheBox(void*) {
   Fl::repeat_timeout(0.02, CloseTheBox);
 }
 
-class LevelFileEndGameTest : public PlayerTest {
- protected:
-  void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    PlayerTest::SetUp();
-  }
-};
+using LevelFileEndGameTest = PlayerTest;
 
 TEST_F(LevelFileEndGameTest, ALevelFileLostBetweenBuildingsEndsTheGameWithItsBestScoreSaved) {
   std::string Level;

@@ -6,7 +6,6 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -63,7 +62,6 @@ void GiveUp(void*) {
 class LevelFileMessageTest : public PlayerTest {
  protected:
   void SetUp() override {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     PlayerTest::SetUp();
     Application.Title = "Snorl Wumple";
     SDL_WM_GrabInput(SDL_GRAB_ON);

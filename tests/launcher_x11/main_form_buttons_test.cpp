@@ -10,6 +10,7 @@
 #include "tests/launcher_x11/main_form_fixture.h"
 #include "tests/support/door_recorder.h"
 #include "tests/support/message_box_steps.h"
+#include "tests/support/scoped_variable.h"
 
 using namespace std::string_literals;
 
@@ -81,10 +82,9 @@ TEST_F(MainFormTest, TheWebButtonHandsTheMakersPageToTheDesktopsOpener) {
   const std::filesystem::path Bin = Folder.Path() / "bin";
   std::filesystem::create_directory(Bin);
   std::filesystem::create_symlink(DoorRecorder, Bin / "xdg-open");
-  const std::string Log = Folder.File("opener.log");
-  const std::string Path = getenv("PATH") ? getenv("PATH") : "";
-  setenv("PATH", (Bin.string() + ":" + Path).c_str(), 1);
-  setenv("DOOR_RECORDER_LOG", Log.c_str(), 1);
+  const char* Path = getenv("PATH");
+  ScopedVariable OpenerFirst("PATH", Bin.string() + ":" + (Path ? Path : ""));
+  DoorRecorderLog Opener(Folder.File("opener.log"));
 
   WriteFileBytes(SettingsFileName, "\x00\x10\x00"s);
   ASSERT_NO_FATAL_FAILURE(ShowForm());
@@ -92,16 +92,13 @@ TEST_F(MainFormTest, TheWebButtonHandsTheMakersPageToTheDesktopsOpener) {
   ASSERT_TRUE(RunUntil([this] { return Choices() == std::vector<int>{1, 0, 1}; }));
   MessageWatch Messages;
   ASSERT_TRUE(ClickOn(Form->btnGoto->Widget()));
-  const bool Opened =
-      RunUntil([&] { return std::filesystem::exists(Log) && ReadFileBytes(Log).ends_with("\n"); });
-  setenv("PATH", Path.c_str(), 1);
-  unsetenv("DOOR_RECORDER_LOG");
-  ASSERT_TRUE(Opened) << "the opener was not started";
+  ASSERT_TRUE(RunUntil([&] { return Opener.Log().ends_with("\n"); }))
+      << "the opener was not started";
 
   // The address is the opener's one argument.
   const std::string Expected =
       "argv=\"xdg-open\" \"http://www.quillmoor.example/index.php?pagina=home&numpag=1&lang=eng\";";
-  EXPECT_EQ(ReadFileBytes(Log).substr(0, Expected.size()), Expected);
+  EXPECT_EQ(Opener.Log().substr(0, Expected.size()), Expected);
   // The host named on the button is the page's.
   EXPECT_EQ(Form->btnGoto->Caption(), "  www.quillmoor.example");
   // The dialog stays as it was.

@@ -4,12 +4,11 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
+#include "tests/support/game_globals.h"
 #include "tests/support/x_input.h"
 
 void MainFormTest::SetUp() {
-  Settings = {};
-  HiScore = 0;
-  MusicEnabled = 1;
+  ResetGameGlobals();
   Application.Title = "Snorl Wumple";
 }
 

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <optional>
 #include <string>
@@ -36,7 +35,6 @@ TEST(StartGame, SavesTheChoicesDisablesAndHidesTheDialogAndRunsTheGameUntilQ) {
     std::string GameSize;
     int MusicEnabled;
   };
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   const std::string GameTitle = ExactTitle(Descramble(DescrambleKey, WindowCaption));
   for (const Row& R : {
            Row{"no settings file: the layout's choices", std::nullopt, "\x01\x08\x01"s, "640x480",
@@ -65,5 +63,4 @@ TEST(StartGame, SavesTheChoicesDisablesAndHidesTheDialogAndRunsTheGameUntilQ) {
     EXPECT_EQ(Program.ExitCode(), 0);
     EXPECT_EQ(Program.Output(), ReportAfterStart(R.MusicEnabled));
   }
-  unsetenv("SDL_AUDIODRIVER");
 }

@@ -9,13 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
-#include <memory>
 #include <ostream>
 #include <string>
 
+#include "tests/support/engine_test.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/mixer_probe.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 
 namespace {
 
@@ -29,10 +30,9 @@ int ThreadCount() {
 
 // The audio output as the engine opens it, then the player, in a temporary
 // folder holding the tunes "tune.mid" and "held.mid".
-class MediaPlayerTest : public ::testing::Test {
+class MediaPlayerTest : public TempFolderTest {
  protected:
   void SetUp() override {
-    InFolder = std::make_unique<ScopedChdir>(Folder.Path());
     WriteShortTune("tune.mid");
     WriteHeldNoteTune("held.mid");
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
@@ -47,16 +47,9 @@ class MediaPlayerTest : public ::testing::Test {
 
   void TearDown() override {
     FreeMediaPlayer();
-    while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-    SDL_Quit();
+    EndEngineAndSdl();
     unsetenv("SDL_SOUNDFONTS");
-    InFolder.reset();
   }
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 struct RepeatCase {

@@ -1,7 +1,6 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/door_recorder.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -20,28 +20,6 @@ std::optional<int> RunAndWait(const std::vector<std::string>& Words) {
   if (!Child) return std::nullopt;
   return WaitForProcess(*Child);
 }
-
-// Restores a variable of the environment when the test ends.
-class ScopedVariable {
- public:
-  ScopedVariable(const char* Name, const std::string& Value) : Name(Name) {
-    if (const char* Old = getenv(Name)) Previous = Old;
-    setenv(Name, Value.c_str(), 1);
-  }
-  ~ScopedVariable() {
-    if (Previous) {
-      setenv(Name, Previous->c_str(), 1);
-    } else {
-      unsetenv(Name);
-    }
-  }
-  ScopedVariable(const ScopedVariable&) = delete;
-  ScopedVariable& operator=(const ScopedVariable&) = delete;
-
- private:
-  const char* Name;
-  std::optional<std::string> Previous;
-};
 
 void CopyRecorderTo(const std::filesystem::path& Path) {
   std::filesystem::copy_file(DoorRecorder, Path);

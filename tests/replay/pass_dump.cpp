@@ -8,25 +8,10 @@
 #include "game/building_globals.h"
 #include "game/game_state.h"
 #include "game/hi_score.h"
+#include "tests/support/game_state_name.h"
 #include "tests/support/sprites_of.h"
 
 namespace {
-
-const char* StateName(TGameState State) {
-  switch (State) {
-    case gsLogo:
-      return "Logo";
-    case gsIntro:
-      return "Intro";
-    case gsNewGame:
-      return "NewGame";
-    case gsBuildLevel:
-      return "BuildLevel";
-    case gsRunning:
-      return "Running";
-  }
-  return "?";
-}
 
 // Whole numbers as such; anything else with every digit, so no drift hides.
 std::string Number(double Value) {

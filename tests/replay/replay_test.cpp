@@ -1,28 +1,24 @@
 #include <SDL/SDL.h>
-#include <SDL/SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/music.h"
-#include "engine/sprite_engine.h"
-#include "game/building_globals.h"
 #include "game/frame_wait.h"
 #include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/hi_score.h"
 #include "game/init_game.h"
-#include "game/level_file.h"
 #include "game/settings.h"
 #include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
+#include "tests/support/game_folder.h"
+#include "tests/support/game_globals.h"
+#include "tests/support/headless_game.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -42,47 +38,12 @@ std::string ReplayFile(const std::string& Name) {
   return std::string(SNORL_REPLAY_DIR) + "/" + Name;
 }
 
-// The program's folder as the build leaves it, with the settings of a 65536-colour
-// window and a level file whose doors all run `true`.
-void WriteProgramFolder() {
-  const std::filesystem::path Built(SNORL_PROGRAM_DIR);
-  std::filesystem::copy(Built / "gamedata", "gamedata", std::filesystem::copy_options::recursive);
-  std::filesystem::copy_file(Built / "icon.bmp", "icon.bmp");
-  std::filesystem::copy_file(Built / "snorltandry.mid", "snorltandry.mid");
-  WriteFileBytes(SettingsFileName, std::string{0, 16, 0});
-  std::string Level;
-  for (int k = 0; k < LevelLines; ++k) Level += "true\n";
-  WriteFileBytes(LevelFileName, Level);
-}
-
-// The game's globals as the program starts them, music off as the dialog leaves it.
-void ResetGlobals() {
-  GameState = gsLogo;
-  VideoFlags = 0;
-  BorderPending = true;
-  Score = 0;
-  Lives = 5;
-  DoorsLeft = 18;
-  HiScore = 0;
-  ScrollX = 0;
-  LiftY = 0;
-  InLift = false;
-  NextFrameTime = 0;
-  ScreenOffsetX = 0;
-  ScreenOffsetY = 0;
-  Settings = TSettings{0, 16, 0};
-  MusicEnabled = 0;
-}
-
-void ReleaseAllKeys() {
-  int Count = 0;
-  Uint8* Keys = SDL_GetKeyState(&Count);
-  for (int Key = 0; Key < Count; ++Key) Keys[Key] = 0;
-}
-
 // The whole game from start-up, one dump line a pass after the header.
 std::vector<std::string> Replay(const TKeyScript& Script) {
-  ResetGlobals();
+  // The game's globals as the program starts them, music off as the dialog leaves it.
+  ResetGameGlobals();
+  Settings = TSettings{0, 16, 0};
+  MusicEnabled = 0;
   SetTickSource([] { return ReplayTickCount; });
   // MainLoop's sleep, on the replay's own clock: the clock moves on by each wait.
   uint32_t Now = 0;
@@ -100,12 +61,7 @@ std::vector<std::string> Replay(const TKeyScript& Script) {
     Lines.push_back(Dump.Line(Pass));
   }
   ReleaseAllKeys();
-  SetFrameClock({});
-  SetTickSource({});
-  Engine->Shutdown();
-  BackBuffer.reset();
-  while (Mix_QuerySpec(nullptr, nullptr, nullptr)) Mix_CloseAudio();
-  SDL_Quit();
+  EndHeadlessGame();
   return Lines;
 }
 
@@ -129,9 +85,8 @@ TEST_P(ReplayTest, EveryPassMatchesTheExpectation) {
   const TKeyScript Script = ReadKeyScript(ReplayFile(Name + ".keys"));
   std::vector<std::string> Actual;
   {
-    TempDir Folder;
-    ScopedChdir InFolder(Folder.Path());
-    WriteProgramFolder();
+    // The program's folder as the build leaves it, with the settings of a 65536-colour window.
+    GameFolder Folder(SNORL_PROGRAM_DIR, TSettings{0, 16, 0}, LevelLines);
     Actual = Replay(Script);
   }
   const std::string ExpectedPath = ReplayFile(Name + ".expected");

@@ -17,6 +17,7 @@
 #include "game/game_state.h"
 #include "game/settings.h"
 #include "tests/support/game_folder.h"
+#include "tests/support/game_state_name.h"
 #include "tests/support/headless_game.h"
 
 namespace {
@@ -38,22 +39,6 @@ int64_t ResidentBytes() {
   int64_t Resident = 0;
   Statm >> Size >> Resident;
   return Resident * sysconf(_SC_PAGESIZE);
-}
-
-const char* StateName(TGameState State) {
-  switch (State) {
-    case gsLogo:
-      return "gsLogo";
-    case gsIntro:
-      return "gsIntro";
-    case gsNewGame:
-      return "gsNewGame";
-    case gsBuildLevel:
-      return "gsBuildLevel";
-    case gsRunning:
-      return "gsRunning";
-  }
-  return "?";
 }
 
 }  // namespace

@@ -2,11 +2,12 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
+#include "tests/support/scoped_variable.h"
 #include "tests/support/temp_dir.h"
 
 // The path of door_recorder, a program built with the tests to stand in for a door's program.
@@ -34,17 +35,28 @@ inline std::string RecordedLine(const std::string& Arguments, const std::string&
   return "argv=" + Arguments + "; cwd=\"" + Folder + "\"; fds=" + StandardDescriptors() + "\n";
 }
 
-// A temporary folder holding the recorder's log, named in the environment during the test.
-class DoorRecorderTest : public ::testing::Test {
- protected:
-  void SetUp() override { setenv("DOOR_RECORDER_LOG", LogPath.c_str(), 1); }
-  void TearDown() override { unsetenv("DOOR_RECORDER_LOG"); }
+// The recorder's log file, named in the environment (DOOR_RECORDER_LOG) while the object lives.
+class DoorRecorderLog {
+ public:
+  explicit DoorRecorderLog(std::string Path)
+      : LogPath(std::move(Path)), Variable("DOOR_RECORDER_LOG", LogPath) {}
 
   // What the recorder wrote; empty when it never ran.
   std::string Log() const {
     return std::filesystem::exists(LogPath) ? ReadFileBytes(LogPath) : std::string();
   }
 
+ private:
+  std::string LogPath;
+  ScopedVariable Variable;
+};
+
+// A temporary folder holding the recorder's log, named in the environment during the test.
+class DoorRecorderTest : public ::testing::Test {
+ protected:
+  // What the recorder wrote; empty when it never ran.
+  std::string Log() const { return Recorder.Log(); }
+
   TempDir Folder;
-  const std::string LogPath = Folder.File("recorder.log");
+  DoorRecorderLog Recorder{Folder.File("recorder.log")};
 };

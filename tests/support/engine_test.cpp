@@ -1,21 +1,15 @@
 #include "tests/support/engine_test.h"
 
-#include <filesystem>
-
 #include "engine/sprite_engine.h"
 #include "tools/bank_writer/bank_writer.h"
 
 void EngineTest::SetUp() {
-  InFolder = std::make_unique<ScopedChdir>(Folder.Path());
-  std::filesystem::create_directory(Folder.Path() / "gamedata");
+  GameDataFolderTest::SetUp();
   ASSERT_EQ(SDL_Init(SDL_INIT_VIDEO), 0) << SDL_GetError();
   OpenScreen(320, 256, 16);
 }
 
-void EngineTest::TearDown() {
-  EndEngineAndSdl();
-  InFolder.reset();
-}
+void EngineTest::TearDown() { EndEngineAndSdl(); }
 
 void EngineTest::OpenScreen(int Width, int Height, int Depth, Uint32 Flags) {
   if (Engine) Engine->Shutdown();
@@ -29,7 +23,8 @@ void WriteSolidCellsBank(const std::string& Name, int CellWidth, int CellHeight,
   const int Width = CellWidth * static_cast<int>(Colours.size());
   std::vector<uint32_t> Rgb(static_cast<std::size_t>(Width * CellHeight));
   for (int Y = 0; Y < CellHeight; ++Y) {
-    for (int X = 0; X < Width; ++X) Rgb[static_cast<std::size_t>(Y * Width + X)] = Colours[X / CellWidth];
+    for (int X = 0; X < Width; ++X)
+      Rgb[static_cast<std::size_t>(Y * Width + X)] = Colours[X / CellWidth];
   }
   WriteBankFile("gamedata/" + Name, Rgb565Picture(Width, CellHeight, Rgb));
 }

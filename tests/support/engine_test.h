@@ -4,27 +4,21 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "tests/support/end_engine.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/temp_folder_test.h"
 
 // A headless SDL screen, the engine on it, and a temporary program folder as the
 // current folder, with an empty gamedata/ in it.
-class EngineTest : public ::testing::Test {
+class EngineTest : public GameDataFolderTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 
   // Sets the video mode again (and remakes the engine on it).
   void OpenScreen(int Width, int Height, int Depth, Uint32 Flags = 0);
-
-  TempDir Folder;
-
- private:
-  std::unique_ptr<ScopedChdir> InFolder;
 };
 
 // Writes gamedata/<Name>: a 16-bit bank of one row of cells, cell k filled with

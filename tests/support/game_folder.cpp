@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "game/level_file.h"
+#include "tests/support/program_data_files.h"
+
 namespace {
 
 // Makes the folder hold what a run needs before the object makes it the current folder.
@@ -9,16 +12,15 @@ const std::filesystem::path& Filled(const std::filesystem::path& Folder,
                                     const std::string& ProgramDir, TSettings Choices,
                                     int DoorLines) {
   const std::filesystem::path Program = ProgramDir;
-  std::filesystem::copy(Program / "gamedata", Folder / "gamedata",
-                        std::filesystem::copy_options::recursive);
-  for (const char* Name : {"icon.bmp", "snorltandry.mid"}) {
-    std::filesystem::copy_file(Program / Name, Folder / Name);
+  for (const char* Name : ProgramDataFiles) {
+    std::filesystem::copy(Program / Name, Folder / Name, std::filesystem::copy_options::recursive);
   }
   WriteFileBytes((Folder / SettingsFileName).string(),
                  std::string(reinterpret_cast<const char*>(&Choices), sizeof Choices));
   std::string Doors;
   for (int Line = 0; Line < DoorLines; ++Line) Doors += "true\n";
-  WriteFileBytes((Folder / "snorl.dat").string(), Doors);
+  // In place of the build's level file.
+  WriteFileBytes((Folder / LevelFileName).string(), Doors);
   return Folder;
 }
 

@@ -18,6 +18,8 @@ class XServerEnvironment : public ::testing::Environment {
       FAIL() << Error.what();
     }
     setenv("DISPLAY", Server->Display().c_str(), 1);
+    // No sound card: SDL's dummy audio driver, here and in every program the tests start.
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
   }
   void TearDown() override { Server.reset(); }
 

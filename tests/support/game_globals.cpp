@@ -1,0 +1,39 @@
+#include "tests/support/game_globals.h"
+
+#include <SDL/SDL.h>
+
+#include "engine/music.h"
+#include "engine/sprite_engine.h"
+#include "game/building_globals.h"
+#include "game/frame_wait.h"
+#include "game/game_state.h"
+#include "game/hi_score.h"
+#include "game/settings.h"
+#include "platform/tick_count.h"
+
+void ReleaseAllKeys() {
+  int Count = 0;
+  Uint8* State = SDL_GetKeyState(&Count);
+  for (int Key = 0; Key < Count; ++Key) State[Key] = 0;
+}
+
+void ResetGameGlobals() {
+  GameState = gsLogo;
+  VideoFlags = 0;
+  BorderPending = true;
+  Score = 0;
+  Lives = 5;
+  DoorsLeft = 18;
+  HiScore = 0;
+  ScrollX = 0;
+  LiftY = 0;
+  InLift = false;
+  NextFrameTime = 0;
+  ScreenOffsetX = 0;
+  ScreenOffsetY = 0;
+  Settings = TSettings{};
+  MusicEnabled = 1;
+  ReleaseAllKeys();
+  SetFrameClock({});
+  SetTickSource({});
+}
