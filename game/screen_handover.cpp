@@ -24,12 +24,12 @@ void SetVideoMode(int Width, int Height, int Depth, Uint32 Flags) {
   }
 }
 
-}  // namespace
-
 void HandOverScreen() {
   if (VideoFlags == SDL_FULLSCREEN) SetVideoMode(320, 256, 16, 0);
   SDL_WM_GrabInput(SDL_GRAB_OFF);
 }
+
+}  // namespace
 
 void TakeBackInput() { SDL_WM_GrabInput(SDL_GRAB_ON); }
 

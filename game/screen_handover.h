@@ -8,12 +8,6 @@
 // after. A mode that cannot be set ends the game with a message naming the mode
 // and SDL's reason.
 
-// Gives the desktop over: in full screen, leaves it for a 320 by 256 window at
-// 16 bits per pixel, whatever the colour setting; then lets go of the keyboard
-// and the pointer, which the game holds while it plays, so that the other
-// program's windows can be used at all.
-void HandOverScreen();
-
 // Takes the keyboard and the pointer back for the game.
 void TakeBackInput();
 
@@ -26,6 +20,9 @@ void SetGameVideoMode();
 // full screen that was left.
 enum class TWindowReturn : uint8_t { SetAnew, Kept };
 
-// Runs Action, which waits for another program's window, with the screen handed
-// over; then sets the game's video mode again and takes the input back.
+// Runs Action, which waits for another program's window, with the desktop
+// handed over: a full screen is left for a 320 by 256 window at 16 bits per
+// pixel, whatever the colour setting, and the keyboard and pointer, which the
+// game holds while it plays, are let go so that the other program's windows can
+// be used at all. Then sets the game's video mode again and takes the input back.
 void RunWithScreenHandedOver(const std::function<void()>& Action, TWindowReturn Window);
