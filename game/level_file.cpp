@@ -33,7 +33,7 @@ std::vector<std::string> CutIntoLines(std::string_view Bytes) {
 }
 
 TLevelFile ReadLevelFile(const char* FileName) {
-  const TFileBytes File = ReadFileBytes(FileName);
+  const TFileBytes File = ReadWholeFile(FileName);
   if (File.Failure == TFileBytes::OpenFailed) {
     return Failure(TLevelFileStatus::OpenFailed, File.Error);
   }

@@ -5,7 +5,7 @@
 
 #include <cerrno>
 
-TFileBytes ReadFileBytes(const char* FileName) {
+TFileBytes ReadWholeFile(const char* FileName) {
   TFileBytes Result;
   const int Fd = open(FileName, O_RDONLY | O_CLOEXEC);
   if (Fd < 0) {

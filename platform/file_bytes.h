@@ -12,4 +12,4 @@ struct TFileBytes {
 
 // Reads FileName to its end. The file is opened close-on-exec, so that a door's
 // program never inherits it.
-TFileBytes ReadFileBytes(const char* FileName);
+TFileBytes ReadWholeFile(const char* FileName);

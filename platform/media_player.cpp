@@ -121,7 +121,7 @@ std::unique_ptr<TTune> LoadTune(const char* FileName, std::string& Reason) {
   }
   // FluidSynth plays the tune from memory, so that every pass plays the tune
   // checked here, whatever becomes of the file.
-  const TFileBytes File = ReadFileBytes(FileName);
+  const TFileBytes File = ReadWholeFile(FileName);
   if (File.Failure == TFileBytes::OpenFailed) {
     Reason = std::string("cannot open the file (") + std::strerror(File.Error) + ")";
     return nullptr;
