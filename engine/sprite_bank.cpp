@@ -25,7 +25,7 @@ struct FileCloser {
 
 class BankReader {
  public:
-  explicit BankReader(const std::string& Path) : Path(Path) {
+  explicit BankReader(const std::string& FilePath) : Path(FilePath) {
     // "e": close-on-exec, so a door's program never inherits the file.
     File.reset(std::fopen(Path.c_str(), "rbe"));
     if (!File) Fail(std::string("cannot open the file (") + std::strerror(errno) + ")");

@@ -16,7 +16,7 @@ constexpr int MaxTemporaryNames = 100;
 // Closes the descriptor when it goes; Release hands it over to an explicit close.
 class TFileDescriptor {
  public:
-  explicit TFileDescriptor(int Fd) : Fd(Fd) {}
+  explicit TFileDescriptor(int Descriptor) : Fd(Descriptor) {}
   ~TFileDescriptor() {
     if (Fd >= 0) close(Fd);
   }

@@ -11,10 +11,10 @@
 // that a program opens expects to be.
 class TFormWindow : public Fl_Double_Window {
  public:
-  explicit TFormWindow(TForm& Form) : Fl_Double_Window(320, 240), Form(Form) {
+  explicit TFormWindow(TForm& Owner) : Fl_Double_Window(320, 240), Form(Owner) {
     end();
     resizable(nullptr);  // controls keep the bounds they are given
-    callback(CloseBox, &Form);
+    callback(CloseBox, &Owner);
   }
 
   void show() override {
@@ -50,8 +50,8 @@ class TFormWindow : public Fl_Double_Window {
         Change.detail == NotifyPointerRoot || Change.detail == NotifyDetailNone) {
       return 0;
     }
-    if (auto* Window = dynamic_cast<TFormWindow*>(fl_find(Change.window))) {
-      Window->Form.FocusChanged(E.type == FocusIn);
+    if (auto* FormWindow = dynamic_cast<TFormWindow*>(fl_find(Change.window))) {
+      FormWindow->Form.FocusChanged(E.type == FocusIn);
     }
     return 0;
   }
@@ -87,8 +87,8 @@ TForm::TForm() : TControl(std::make_unique<TFormWindow>(*this)) {
 TForm::~TForm() {
   Fl::remove_timeout(Activated, this);
   // Controls own their widgets: the window must not delete those still on it.
-  Fl_Window& Own = Window();
-  while (Own.children() > 0) Own.remove(Own.children() - 1);
+  Fl_Window& FormWindow = Window();
+  while (FormWindow.children() > 0) FormWindow.remove(FormWindow.children() - 1);
 }
 
 Fl_Window& TForm::Window() const { return static_cast<Fl_Window&>(Widget()); }

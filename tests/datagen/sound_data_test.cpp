@@ -25,7 +25,7 @@ struct MidiSummary {
 
 class MidiReader {
  public:
-  explicit MidiReader(std::string Bytes) : Bytes(std::move(Bytes)) {}
+  explicit MidiReader(std::string File) : Bytes(std::move(File)) {}
 
   MidiSummary Read() {
     if (Text(4) != "MThd" || Big(4) != 6) throw std::runtime_error("no MIDI header");

@@ -25,8 +25,8 @@ struct MediaAtSpritesEnd {
 
 class MediaWatcher : public TSprite {
  public:
-  MediaWatcher(const TSpriteSetup& Setup, MediaAtSpritesEnd& Seen, const MixerOutputProbe& Probe)
-      : TSprite(Setup), Seen(Seen), Probe(Probe) {}
+  MediaWatcher(const TSpriteSetup& Setup, MediaAtSpritesEnd& Record, const MixerOutputProbe& Output)
+      : TSprite(Setup), Seen(Record), Probe(Output) {}
   ~MediaWatcher() override {
     Seen.Seen = true;
     Seen.AllSlotsEmpty = true;

@@ -18,8 +18,8 @@ constexpr uint32_t Backdrop = 0xFFFF00, White = 0xFFFFFF;
 // A sprite whose Move runs a script given by the test.
 class ScriptedSprite : public TSprite {
  public:
-  ScriptedSprite(const TSpriteSetup& Setup, std::function<void(ScriptedSprite&)> Script)
-      : TSprite(Setup), Script(std::move(Script)) {}
+  ScriptedSprite(const TSpriteSetup& Setup, std::function<void(ScriptedSprite&)> MoveScript)
+      : TSprite(Setup), Script(std::move(MoveScript)) {}
   const char* ClassName() const override { return "ScriptedSprite"; }
   void Move() override {
     ++Moves;

@@ -23,15 +23,15 @@ using namespace std::string_literals;
 
 TEST_F(MainFormTest, IsLaidOutAsTheOptionsDialog) {
   ASSERT_NO_FATAL_FAILURE(ShowForm());
-  const XWindowId Window = WaitForWindow("^Snorl Wumple Options$", FltkStep);
-  ASSERT_EQ(Window, fl_xid(&Form->Window()));
+  const XWindowId FormWindow = WaitForWindow("^Snorl Wumple Options$", FltkStep);
+  ASSERT_EQ(FormWindow, fl_xid(&Form->Window()));
   XWindowAttributes Attributes;
-  ASSERT_TRUE(XGetWindowAttributes(fl_display, Window, &Attributes));
+  ASSERT_TRUE(XGetWindowAttributes(fl_display, FormWindow, &Attributes));
   EXPECT_EQ(Attributes.width, 456);
   EXPECT_EQ(Attributes.height, 280);
   std::vector<unsigned long> Icon = {16, 16};
   for (const uint32_t Pixel : DialogIcon) Icon.push_back(0xFF000000u | Pixel);
-  EXPECT_EQ(IconProperty(Window), Icon);
+  EXPECT_EQ(IconProperty(FormWindow), Icon);
 
   struct Row {
     const char* Name;

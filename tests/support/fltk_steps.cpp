@@ -23,11 +23,11 @@ bool RunUntil(const std::function<bool()>& Condition, std::chrono::milliseconds 
 }
 
 ::testing::AssertionResult ClickOn(const Fl_Widget& Widget, int Button) {
-  Fl_Window* Window = Widget.window();
-  if (!Window || !Window->shown())
+  Fl_Window* Shown = Widget.window();
+  if (!Shown || !Shown->shown())
     return ::testing::AssertionFailure() << "the window is not shown";
   // A widget's position is within its window.
-  return ClickAt(fl_xid(Window), Widget.x() + Widget.w() / 2, Widget.y() + Widget.h() / 2, Button,
+  return ClickAt(fl_xid(Shown), Widget.x() + Widget.w() / 2, Widget.y() + Widget.h() / 2, Button,
                  FltkStep);
 }
 
@@ -56,14 +56,14 @@ bool HoldsLabel(Fl_Widget& Widget, const std::string& Label) {
   return std::find(Labels.begin(), Labels.end(), Label) != Labels.end();
 }
 
-std::vector<unsigned long> IconProperty(unsigned long Window) {
+std::vector<unsigned long> IconProperty(unsigned long Target) {
   const Atom Icon = XInternAtom(fl_display, "_NET_WM_ICON", False);
   Atom Type;
   int Format;
   unsigned long Count, Left;
   unsigned char* Data = nullptr;
   std::vector<unsigned long> Values;
-  if (XGetWindowProperty(fl_display, Window, Icon, 0, 1 << 16, False, XA_CARDINAL, &Type, &Format,
+  if (XGetWindowProperty(fl_display, Target, Icon, 0, 1 << 16, False, XA_CARDINAL, &Type, &Format,
                          &Count, &Left, &Data) == Success &&
       Data) {
     const auto* Longs = reinterpret_cast<const unsigned long*>(Data);

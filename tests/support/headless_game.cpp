@@ -122,8 +122,8 @@ void Guide::Act() {
   const double Way = WayToGo(*Player);
   // No turn in the air: the player would land on an enemy it has just jumped.
   if (Way != 0 && !Player->Jumping) Heading = Way > 0 ? 1 : -1;
-  Uint8* Keys = SDL_GetKeyState(nullptr);
-  Keys[SDLK_UP] = 0;
+  Uint8* KeyState = SDL_GetKeyState(nullptr);
+  KeyState[SDLK_UP] = 0;
   if (const TEnemySprite* Enemy = EnemyOnFloor(*Player)) {
     const double Gap = Enemy->X - Player->X;  // above 0: the enemy is to the right
     const bool Coming = Gap * Enemy->Direction < 0;
@@ -132,8 +132,8 @@ void Guide::Act() {
       Heading = Player->Direction;
     }
     const bool HeadOn = Coming && Gap * Heading > 0;
-    Keys[SDLK_UP] = HeadOn && !TooCloseToJump && std::abs(Gap) <= JumpGap + JumpWindow;
+    KeyState[SDLK_UP] = HeadOn && !TooCloseToJump && std::abs(Gap) <= JumpGap + JumpWindow;
   }
-  Keys[SDLK_LEFT] = Heading < 0;
-  Keys[SDLK_RIGHT] = Heading > 0;
+  KeyState[SDLK_LEFT] = Heading < 0;
+  KeyState[SDLK_RIGHT] = Heading > 0;
 }

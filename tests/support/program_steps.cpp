@@ -27,9 +27,9 @@ std::string ExactTitle(const std::string& Title) {
 }
 
 // xdotool writes "  Geometry: 320x256" on a line of its own.
-std::string WindowSize(XWindowId Window) {
+std::string WindowSize(XWindowId Target) {
   std::string Output;
-  if (!RunXdotool({"getwindowgeometry", std::to_string(Window)}, {}, &Output)) return "";
+  if (!RunXdotool({"getwindowgeometry", std::to_string(Target)}, {}, &Output)) return "";
   constexpr std::string_view Label = "Geometry: ";
   const size_t Start = Output.find(Label);
   if (Start == std::string::npos) return "";
@@ -37,17 +37,17 @@ std::string WindowSize(XWindowId Window) {
   return Size.substr(0, Size.find('\n'));
 }
 
-::testing::AssertionResult ClickCloseBox(XWindowId Window) {
+::testing::AssertionResult ClickCloseBox(XWindowId Target) {
   const std::unique_ptr<Display, int (*)(Display*)> X(XOpenDisplay(nullptr), XCloseDisplay);
   if (!X) return ::testing::AssertionFailure() << "cannot open the display";
   XEvent Close{};
   Close.xclient.type = ClientMessage;
-  Close.xclient.window = Window;
+  Close.xclient.window = Target;
   Close.xclient.message_type = XInternAtom(X.get(), "WM_PROTOCOLS", False);
   Close.xclient.format = 32;
   Close.xclient.data.l[0] = static_cast<long>(XInternAtom(X.get(), "WM_DELETE_WINDOW", False));
   Close.xclient.data.l[1] = CurrentTime;
-  if (!XSendEvent(X.get(), Window, False, NoEventMask, &Close)) {
+  if (!XSendEvent(X.get(), Target, False, NoEventMask, &Close)) {
     return ::testing::AssertionFailure() << "cannot send the close request";
   }
   XSync(X.get(), False);

@@ -8,7 +8,7 @@
 // Sets a variable of the environment, and restores it when the object goes.
 class ScopedVariable {
  public:
-  ScopedVariable(const char* Name, const std::string& Value) : Name(Name) {
+  ScopedVariable(const char* VariableName, const std::string& Value) : Name(VariableName) {
     if (const char* Old = getenv(Name)) Previous = Old;
     setenv(Name, Value.c_str(), 1);
   }

@@ -2,8 +2,10 @@
 
 #include <stdexcept>
 
-Picture::Picture(int Width, int Height, uint32_t Fill)
-    : Width(Width), Height(Height), Pixels(static_cast<std::size_t>(Width * Height), Fill) {}
+Picture::Picture(int PictureWidth, int PictureHeight, uint32_t Fill)
+    : Width(PictureWidth),
+      Height(PictureHeight),
+      Pixels(static_cast<std::size_t>(PictureWidth * PictureHeight), Fill) {}
 
 void DrawOver(Picture& Target, const Picture& Source, int X, int Y) {
   for (int Row = 0; Row < Source.Height; ++Row) {

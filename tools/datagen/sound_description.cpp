@@ -12,7 +12,7 @@ constexpr double Nyquist = WaveRate / 2.0;
 
 class DescriptionReader : SourceReader {
  public:
-  explicit DescriptionReader(const std::filesystem::path& File) : SourceReader(File) {}
+  explicit DescriptionReader(const std::filesystem::path& Source) : SourceReader(Source) {}
 
   SoundDescription Read() {
     SoundDescription Sound;

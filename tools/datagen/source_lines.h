@@ -27,7 +27,7 @@ int ParseWholeNumber(const std::filesystem::path& File, int Line, const std::str
 // A reader's place in its text source, for messages that name the file and line.
 class SourceReader {
  protected:
-  explicit SourceReader(const std::filesystem::path& File) : File(File) {}
+  explicit SourceReader(const std::filesystem::path& Source) : File(Source) {}
 
   [[noreturn]] void Fail(const std::string& Message) const {
     ThrowSourceError(File, Number, Message);

@@ -40,7 +40,7 @@ struct TrackSettings {
 
 class TuneReader : SourceReader {
  public:
-  explicit TuneReader(const std::filesystem::path& File) : SourceReader(File) {}
+  explicit TuneReader(const std::filesystem::path& Source) : SourceReader(Source) {}
 
   Tune Read() {
     for (const SourceLine& Line : ReadSourceLines(File)) {
