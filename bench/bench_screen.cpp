@@ -8,8 +8,8 @@
 
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
-#include "game/frame_wait.h"
-#include "game/game_state.h"
+#include "game/main_loop/frame_wait.h"
+#include "game/main_loop/game_state.h"
 #include "platform/tick_count.h"
 #include "tests/support/end_engine.h"
 

@@ -7,7 +7,7 @@
 
 #include "bench/bench_screen.h"
 #include "engine/sprite_engine.h"
-#include "game/building.h"
+#include "game/building/building.h"
 
 namespace {
 

@@ -5,11 +5,11 @@
 #include "bench/bench_screen.h"
 #include "bench/frame_runner.h"
 #include "engine/sprite_engine.h"
-#include "game/building.h"
-#include "game/game_state.h"
-#include "game/intro_screen.h"
-#include "game/logo.h"
-#include "game/logo_screen.h"
+#include "game/building/building.h"
+#include "game/main_loop/game_state.h"
+#include "game/screens/intro_screen.h"
+#include "game/screens/logo.h"
+#include "game/screens/logo_screen.h"
 
 namespace {
 

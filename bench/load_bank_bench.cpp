@@ -4,7 +4,7 @@
 
 #include "bench/bench_screen.h"
 #include "engine/sprite.h"
-#include "game/background640x480.h"
+#include "game/screens/background640x480.h"
 
 namespace {
 

@@ -20,10 +20,10 @@
 #include <thread>
 
 #include "engine/music.h"
-#include "game/game_loop.h"
-#include "game/init_game.h"
-#include "game/level_file.h"
-#include "game/settings.h"
+#include "game/building/level_file.h"
+#include "game/main_loop/game_loop.h"
+#include "game/main_loop/init_game.h"
+#include "game/records/settings.h"
 #include "tests/support/game_folder.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "fuzz/record_file_check.h"
-#include "game/hi_score.h"
+#include "game/records/hi_score.h"
 
 // The score's bytes in memory, lowest-order first, are the file's order.
 static_assert(std::endian::native == std::endian::little);

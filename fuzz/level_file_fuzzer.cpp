@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "fuzz/memory_file.h"
-#include "game/level_file.h"
+#include "game/building/level_file.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "fuzz/record_file_check.h"
-#include "game/settings.h"
+#include "game/records/settings.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   EnterRecordFileFolder();

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level_file.h"
+#include "game/building/level_file.h"
 #include "platform/command_line.h"
 #include "tests/support/temp_dir.h"
 #include "tools/datagen/datagen.h"

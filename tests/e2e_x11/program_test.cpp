@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "game/descramble.h"
-#include "game/scrambled_texts.h"
+#include "game/records/descramble.h"
+#include "game/records/scrambled_texts.h"
 #include "tests/support/child_process.h"
 #include "tests/support/dialog_middles.h"
 #include "tests/support/program_folder.h"

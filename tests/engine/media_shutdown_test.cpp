@@ -6,7 +6,7 @@
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
-#include "tests/game/player_fixtures.h"
+#include "tests/game/actors/player_fixtures.h"
 #include "tests/support/engine_test.h"
 #include "tests/support/midi_file.h"
 #include "tests/support/mixer_probe.h"

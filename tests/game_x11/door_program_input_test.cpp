@@ -4,9 +4,9 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "game/porta.h"
-#include "tests/game/door_fixtures.h"
-#include "tests/game/player_fixtures.h"
+#include "game/actors/porta.h"
+#include "tests/game/actors/door_fixtures.h"
+#include "tests/game/actors/player_fixtures.h"
 
 namespace {
 

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "game/descramble.h"
-#include "game/game_state.h"
-#include "game/init_game.h"
-#include "game/scrambled_texts.h"
-#include "game/settings.h"
+#include "game/main_loop/game_state.h"
+#include "game/main_loop/init_game.h"
+#include "game/records/descramble.h"
+#include "game/records/scrambled_texts.h"
+#include "game/records/settings.h"
 #include "tests/game_x11/game_window.h"
 #include "tests/support/child_process.h"
 #include "tests/support/engine_test.h"

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/hi_score.h"
-#include "game/level_file.h"
-#include "tests/game/player_fixtures.h"
+#include "game/building/level_file.h"
+#include "game/main_loop/game_loop.h"
+#include "game/main_loop/game_state.h"
+#include "game/records/hi_score.h"
+#include "tests/game/actors/player_fixtures.h"
 
 namespace {
 

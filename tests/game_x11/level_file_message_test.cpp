@@ -11,13 +11,13 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "game/building.h"
-#include "game/game_loop.h"
-#include "game/game_state.h"
-#include "game/level_file.h"
-#include "game/player_sprite.h"
+#include "game/actors/player_sprite.h"
+#include "game/building/building.h"
+#include "game/building/level_file.h"
+#include "game/main_loop/game_loop.h"
+#include "game/main_loop/game_state.h"
 #include "platform/lcl_application.h"
-#include "tests/game/player_fixtures.h"
+#include "tests/game/actors/player_fixtures.h"
 #include "tests/support/fltk_steps.h"
 #include "tests/support/message_box_steps.h"
 

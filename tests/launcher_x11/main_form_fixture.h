@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "engine/music.h"
-#include "game/hi_score.h"
-#include "game/settings.h"
+#include "game/records/hi_score.h"
+#include "game/records/settings.h"
 #include "launcher/main_form.h"
 #include "platform/lcl_application.h"
 #include "tests/support/fltk_steps.h"

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "dialog_icon.h"
-#include "game/descramble.h"
-#include "game/scrambled_texts.h"
+#include "game/records/descramble.h"
+#include "game/records/scrambled_texts.h"
 #include "tests/launcher_x11/main_form_fixture.h"
 #include "tests/support/fltk_steps.h"
 #include "tests/support/x_input.h"

@@ -3,8 +3,8 @@
 #include <optional>
 #include <string>
 
-#include "game/descramble.h"
-#include "game/scrambled_texts.h"
+#include "game/records/descramble.h"
+#include "game/records/scrambled_texts.h"
 #include "tests/support/child_process.h"
 #include "tests/support/dialog_middles.h"
 #include "tests/support/program_folder.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "game/building_globals.h"
-#include "game/game_state.h"
-#include "game/hi_score.h"
+#include "game/building/building_globals.h"
+#include "game/main_loop/game_state.h"
+#include "game/records/hi_score.h"
 #include "tests/support/game_state_name.h"
 #include "tests/support/sprites_of.h"
 

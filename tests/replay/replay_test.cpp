@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/music.h"
-#include "game/frame_wait.h"
-#include "game/game_loop.h"
-#include "game/init_game.h"
-#include "game/settings.h"
+#include "game/main_loop/frame_wait.h"
+#include "game/main_loop/game_loop.h"
+#include "game/main_loop/init_game.h"
+#include "game/records/settings.h"
 #include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"

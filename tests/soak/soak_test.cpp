@@ -14,8 +14,8 @@
 
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
-#include "game/game_state.h"
-#include "game/settings.h"
+#include "game/main_loop/game_state.h"
+#include "game/records/settings.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/game_state_name.h"
 #include "tests/support/headless_game.h"

@@ -24,8 +24,7 @@ bool RunUntil(const std::function<bool()>& Condition, std::chrono::milliseconds 
 
 ::testing::AssertionResult ClickOn(const Fl_Widget& Widget, int Button) {
   Fl_Window* Shown = Widget.window();
-  if (!Shown || !Shown->shown())
-    return ::testing::AssertionFailure() << "the window is not shown";
+  if (!Shown || !Shown->shown()) return ::testing::AssertionFailure() << "the window is not shown";
   // A widget's position is within its window.
   return ClickAt(fl_xid(Shown), Widget.x() + Widget.w() / 2, Widget.y() + Widget.h() / 2, Button,
                  FltkStep);

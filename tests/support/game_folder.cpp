@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "game/level_file.h"
+#include "game/building/level_file.h"
 #include "tests/support/program_data_files.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/settings.h"
+#include "game/records/settings.h"
 #include "tests/support/temp_dir.h"
 
 // A temporary program folder for a whole game run, made the current folder while the object

@@ -4,11 +4,11 @@
 
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
-#include "game/building_globals.h"
-#include "game/frame_wait.h"
-#include "game/game_state.h"
-#include "game/hi_score.h"
-#include "game/settings.h"
+#include "game/building/building_globals.h"
+#include "game/main_loop/frame_wait.h"
+#include "game/main_loop/game_state.h"
+#include "game/records/hi_score.h"
+#include "game/records/settings.h"
 #include "platform/tick_count.h"
 
 void ReleaseAllKeys() {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/game_state.h"
+#include "game/main_loop/game_state.h"
 
 // The state's name without its prefix: "Logo" for gsLogo.
 inline const char* StateName(TGameState State) {

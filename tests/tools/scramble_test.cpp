@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "game/descramble.h"
-#include "game/descramble_key.h"
+#include "data/descramble_key.h"
+#include "game/records/descramble.h"
 
 TEST(Scramble, DescrambleUndoesItForEveryByteAndKeyLength) {
   std::string AllBytes;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "game/descramble.h"
-#include "game/scrambled_texts.h"
+#include "game/records/descramble.h"
+#include "game/records/scrambled_texts.h"
 #include "tools/scrambler/game_texts.h"
 
 // The texts built into the game are those of assets/texts/, scrambled and escaped

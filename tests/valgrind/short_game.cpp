@@ -8,9 +8,9 @@
 #include <cstdlib>
 
 #include "engine/music.h"
-#include "game/game_state.h"
-#include "game/quit_game.h"
-#include "game/settings.h"
+#include "game/main_loop/game_state.h"
+#include "game/main_loop/quit_game.h"
+#include "game/records/settings.h"
 #include "tests/support/game_folder.h"
 #include "tests/support/headless_game.h"
 

@@ -1,4 +1,4 @@
-#include "game/level_file.h"
+#include "data/level_file.h"
 
 #include <fstream>
 #include <stdexcept>
@@ -24,7 +24,7 @@ void WriteLevelFile(const std::filesystem::path& Assets, const std::filesystem::
                              " lines, a building needs " + std::to_string(LinesPerBuilding));
   }
 
-  const std::filesystem::path Target = Program / "snorl.dat";
+  const std::filesystem::path Target = Program / LevelFileName;
   std::ofstream Out(Target, std::ios::binary | std::ios::trunc);
   for (const std::string& Line : Lines) Out << Line << '\n';
   Out.close();

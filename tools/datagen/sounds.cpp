@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/sound_files.h"
+#include "data/sound_files.h"
 #include "tools/datagen/datagen.h"
 #include "tools/datagen/sound_description.h"
 #include "tools/datagen/sound_synth.h"

@@ -2,7 +2,7 @@
 #include <fstream>
 #include <iostream>
 
-#include "game/descramble_key.h"
+#include "data/descramble_key.h"
 #include "tools/scrambler/game_texts.h"
 #include "tools/scrambler/scramble.h"
 #include "tools/scrambler/scrambled_source.h"

@@ -33,7 +33,7 @@ std::string View(const std::string& ArrayName) {
 std::string ScrambledSource(const TGameTexts& Scrambled) {
   std::string Source =
       "// Written at build time by tools/scrambler from assets/texts/: edit those instead.\n"
-      "#include \"game/scrambled_texts.h\"\n\n"
+      "#include \"game/records/scrambled_texts.h\"\n\n"
       "namespace {\n\n";
   Source += Definition("InfoBytes", Scrambled.Info) + "\n";
   Source += Definition("CaptionBytes", Scrambled.Caption) + "\n";

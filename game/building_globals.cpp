@@ -1,5 +1,0 @@
-#include "game/building_globals.h"
-
-double ScrollX = 0;
-double LiftY = 0;
-bool InLift = false;

@@ -1,9 +1,0 @@
-#include "game/file_failure_text.h"
-
-std::string OpenFailureText(std::string_view FileName) {
-  return "Unable to open file \"" + std::string(FileName) + "\"";
-}
-
-std::string CreateFailureText(std::string_view FileName) {
-  return "Unable to create file \"" + std::string(FileName) + "\"";
-}

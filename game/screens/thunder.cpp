@@ -1,0 +1,51 @@
+#include "game/screens/thunder.h"
+
+#include <string>
+
+#include "game/main_loop/game_data_dir.h"
+
+namespace {
+
+constexpr int32_t FlashCells = 30;
+constexpr std::size_t FrameStringLength = 50;
+constexpr uint8_t LastTick = 110;
+
+}  // namespace
+
+TSpriteSetup TThunder::Setup() {
+  TSpriteSetup Settings;
+  Settings.FileName = GameDataDir + "Thunder.abk";
+  // Six rows of five cells: the picture is 320 by 288.
+  Settings.Text = std::string(FlashCells, ' ');
+  Settings.Columns = 5;
+  Settings.CellWidth = 64;
+  Settings.CellHeight = 48;
+  Settings.Transparent = true;
+  Settings.X = 0;
+  Settings.Y = 0;
+  Settings.Z = 999;
+  return Settings;
+}
+
+TThunder::TThunder() : TSprite(Setup()) {
+  FrameDelay = 10;
+  // Played once, without a chain.
+  TAnim& Flash = Anims[0];
+  Flash.LastFrame = 11;
+  // Three frames of cell 0, then cells 1 to 9 in turn, each filling the picture. Only the
+  // first 30 characters land in it; the rest fall below and draw nothing.
+  for (int Index = 0; Index < 3; ++Index) Flash.Frames[Index] = std::string(FrameStringLength, ' ');
+  for (int Index = 3; Index <= 11; ++Index) {
+    Flash.Frames[Index] = std::string(FrameStringLength, static_cast<char>('0' + Index - 3));
+  }
+  Redraw = true;
+  Render();
+}
+
+void TThunder::Move() {
+  ++Tick;
+  // Dead in its 110th frame: the last frame string (cell 9) is never shown and the one
+  // before it stands 9 frames, not 10.
+  if (Tick == LastTick) Kill();
+  TSprite::Move();
+}
