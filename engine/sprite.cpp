@@ -51,11 +51,6 @@ TSprite::TSprite(const TSpriteSetup& Setup)
   if (Transparent) {
     SDL_SetColorKey(Image.get(), SDL_SRCCOLORKEY, SDL_MapRGB(Image->format, 255, 0, 255));
   }
-  Dead = false;
-  Redraw = false;
-  AlphaOn = false;
-  Visible = true;
-  Alpha = 255;
   ++Engine->NextSerial;
 }
 

@@ -87,10 +87,12 @@ class TSprite {
   int32_t Z = 0;
   int32_t Width = 0;
   int32_t Height = 0;
+  // Every sprite starts alive, visible, opaque and restored only where it moved;
+  // a class that wants otherwise changes that after the base construction.
   bool Dead = false;
   bool Transparent = false;
   bool Redraw = false;
-  bool Visible = false;
+  bool Visible = true;
   bool AlphaOn = false;
-  uint8_t Alpha = 0;
+  uint8_t Alpha = 255;
 };
