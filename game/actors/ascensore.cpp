@@ -8,28 +8,24 @@ namespace {
 // Frames counted at a stop before the cabin moves on: it stands the frame of
 // its arrival and 250 more.
 constexpr int32_t StopFrames = 250;
+// Sixteen pixels above the top floor's stop.
+constexpr double StartY = 0;
 
 }  // namespace
 
 TSpriteSetup TAscensore::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "ascensore.abk";
-  Settings.Text = " ";
-  Settings.Columns = 0;
-  Settings.CellWidth = 64;
-  Settings.CellHeight = 64;
-  Settings.Transparent = true;
-  Settings.X = ShaftX + ScrollX;
-  Settings.Y = 0;
-  Settings.Z = 20;
-  LiftY = Settings.Y;
-  return Settings;
+  LiftY = StartY;
+  return TSpriteSetup{.FileName = GameDataDir + "ascensore.abk",
+                      .Text = " ",
+                      .CellWidth = 64,
+                      .CellHeight = 64,
+                      .Transparent = true,
+                      .X = ShaftX + ScrollX,
+                      .Y = StartY,
+                      .Z = 20};
 }
 
 TAscensore::TAscensore() : TSprite(Setup()) {
-  Frame = 0;
-  FrameTick = 0;
-  AnimIndex = 0;
   FrameDelay = 5;
   Anims[0] = MakeAnim({" "}, false, 0);
 }

@@ -7,20 +7,14 @@
 #include "game/main_loop/game_data_dir.h"
 
 TSpriteSetup TBackGroundSprite::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "background.abk";
-  Settings.Text = std::string(BackGroundMap);
-  Settings.Columns = 52;
-  Settings.CellWidth = 16;
-  Settings.CellHeight = 16;
-  Settings.Transparent = false;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 0;
-  // The elevator and its doors, built after the background, read ScrollX when
-  // they are made.
-  ScrollX = Settings.X;
-  return Settings;
+  // A new building starts unscrolled. The elevator and its doors, built after the
+  // background, read ScrollX when they are made.
+  ScrollX = 0;
+  return TSpriteSetup{.FileName = GameDataDir + "background.abk",
+                      .Text = std::string(BackGroundMap),
+                      .Columns = 52,
+                      .CellWidth = 16,
+                      .CellHeight = 16};
 }
 
 TBackGroundSprite::TBackGroundSprite() : TSprite(Setup()) {}

@@ -6,6 +6,7 @@
 
 namespace {
 
+// Animation 0, the one every enemy starts with.
 constexpr int8_t WalkRight = 0;
 constexpr int8_t WalkLeft = 1;
 // The play area's width plus an enemy's: the shift that brings an enemy gone
@@ -23,17 +24,14 @@ int8_t TEnemySprite::DrawDirection() {
 }
 
 TSpriteSetup TEnemySprite::Setup(const std::string& BankFile, double EnemyX, double EnemyY) {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + BankFile;
-  Settings.Text = " ";
-  Settings.Columns = 0;
-  Settings.CellWidth = 32;
-  Settings.CellHeight = 32;
-  Settings.Transparent = true;
-  Settings.X = EnemyX;
-  Settings.Y = EnemyY;
-  Settings.Z = 40;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + BankFile,
+                      .Text = " ",
+                      .CellWidth = 32,
+                      .CellHeight = 32,
+                      .Transparent = true,
+                      .X = EnemyX,
+                      .Y = EnemyY,
+                      .Z = 40};
 }
 
 TEnemySprite::TEnemySprite(const std::string& BankFile, double EnemyX, double EnemyY)
@@ -42,9 +40,6 @@ TEnemySprite::TEnemySprite(const std::string& BankFile, double EnemyX, double En
 TEnemySprite::TEnemySprite(int8_t StartDirection, const std::string& BankFile, double EnemyX,
                            double EnemyY)
     : TSprite(Setup(BankFile, EnemyX, EnemyY)), MapX(EnemyX), Direction(StartDirection) {
-  Frame = 0;
-  FrameTick = 0;
-  AnimIndex = WalkRight;
   FrameDelay = 5;
   // Cells 0 to 3 walking right; 7 down to 4 walking left.
   Anims[WalkRight] = MakeAnim({" ", "0", "1", "2"}, true, 0);

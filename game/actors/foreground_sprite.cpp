@@ -8,17 +8,13 @@
 #include "game/main_loop/game_data_dir.h"
 
 TSpriteSetup TForeGroundSprite::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "foreground.abk";
-  Settings.Text = std::string(ForeGroundMap);
-  Settings.Columns = 52;
-  Settings.CellWidth = 16;
-  Settings.CellHeight = 16;
-  Settings.Transparent = true;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 80;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "foreground.abk",
+                      .Text = std::string(ForeGroundMap),
+                      .Columns = 52,
+                      .CellWidth = 16,
+                      .CellHeight = 16,
+                      .Transparent = true,
+                      .Z = 80};
 }
 
 TForeGroundSprite::TForeGroundSprite() : TSprite(Setup()) {}

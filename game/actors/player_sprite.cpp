@@ -23,6 +23,7 @@ constexpr int8_t EndSound = 1;
 constexpr int8_t DoorSound = 2;
 constexpr int8_t StepSound = 3;
 
+// Animation 0, the one every player starts with.
 constexpr int8_t WalkRight = 0;
 constexpr int8_t WalkLeft = 1;
 constexpr int8_t StandRight = 2;
@@ -52,25 +53,19 @@ double FloorBelow(double Y) { return std::nearbyint((Y - 16) / 80) * 80 + 46; }
 }  // namespace
 
 TSpriteSetup TPlayerSprite::Setup(double PlayerX, double PlayerY) {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "Snorl_wumple.abk";
-  Settings.Text = " ";
-  Settings.Columns = 0;
-  Settings.CellWidth = 32;
-  Settings.CellHeight = 34;
-  Settings.Transparent = true;
-  Settings.X = PlayerX;
-  Settings.Y = PlayerY;
-  Settings.Z = 50;
   // Every new player, a successor included, starts out of the elevator.
   InLift = false;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "Snorl_wumple.abk",
+                      .Text = " ",
+                      .CellWidth = 32,
+                      .CellHeight = 34,
+                      .Transparent = true,
+                      .X = PlayerX,
+                      .Y = PlayerY,
+                      .Z = 50};
 }
 
 TPlayerSprite::TPlayerSprite(double PlayerX, double PlayerY) : TSprite(Setup(PlayerX, PlayerY)) {
-  Frame = 0;
-  FrameTick = 0;
-  AnimIndex = WalkRight;
   FrameDelay = 5;
   // Each walk chains to the standing picture of its direction and back, once
   // the ride switches their loops.

@@ -23,24 +23,17 @@ std::string BankForFloor(double DoorY) {
 }  // namespace
 
 TSpriteSetup TPorta::Setup(double DoorX, double DoorY) {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + BankForFloor(DoorY);
-  Settings.Text = " ";
-  Settings.Columns = 0;
-  Settings.CellWidth = 32;
-  Settings.CellHeight = 48;
-  Settings.Transparent = false;
-  Settings.X = DoorX;
-  Settings.Y = DoorY;
-  Settings.Z = 10;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + BankForFloor(DoorY),
+                      .Text = " ",
+                      .CellWidth = 32,
+                      .CellHeight = 48,
+                      .X = DoorX,
+                      .Y = DoorY,
+                      .Z = 10};
 }
 
 TPorta::TPorta(std::string DoorCommand, double DoorX, double DoorY)
     : TSprite(Setup(DoorX, DoorY)), MapX(DoorX), Command(std::move(DoorCommand)) {
-  Frame = 0;
-  FrameTick = 0;
-  AnimIndex = 0;
   FrameDelay = 5;
   // Closed, cell 0; open, cell 1.
   Anims[0] = MakeAnim({" "}, false, 0);

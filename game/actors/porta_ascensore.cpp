@@ -17,24 +17,19 @@ constexpr int8_t LiftSound = 4;
 }  // namespace
 
 TSpriteSetup TPortaAscensore::Setup(double DoorY) {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "porta_ascensore.abk";
-  Settings.Text = " ";
-  Settings.Columns = 0;
-  Settings.CellWidth = 64;
-  Settings.CellHeight = 64;
-  Settings.Transparent = true;
-  Settings.X = ShaftX + ScrollX;
-  Settings.Y = DoorY;
-  Settings.Z = 30;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "porta_ascensore.abk",
+                      .Text = " ",
+                      .CellWidth = 64,
+                      .CellHeight = 64,
+                      .Transparent = true,
+                      .X = ShaftX + ScrollX,
+                      .Y = DoorY,
+                      .Z = 30};
 }
 
 // Made in the opening state: every lift door of a new building opens and
 // closes once at the start, since the cabin starts at none of the floors.
 TPortaAscensore::TPortaAscensore(double DoorY) : TSprite(Setup(DoorY)) {
-  Frame = 0;
-  FrameTick = 0;
   AnimIndex = Opening;
   FrameDelay = 5;
   // Cells 0, 1, 2 opening and 2, 1, 0 closing; each stays on its last picture.

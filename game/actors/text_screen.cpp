@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 
 #include "engine/zero_pad.h"
 #include "game/main_loop/game_data_dir.h"
@@ -23,17 +24,15 @@ void WriteScoreLine(std::string& Line) {
 }  // namespace
 
 TSpriteSetup TTextScreen::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "char16x16.abk";
-  WriteScoreLine(Settings.Text);
-  Settings.Columns = 20;
-  Settings.CellWidth = 16;
-  Settings.CellHeight = 16;
-  Settings.Transparent = true;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 90;
-  return Settings;
+  std::string Line;
+  WriteScoreLine(Line);
+  return TSpriteSetup{.FileName = GameDataDir + "char16x16.abk",
+                      .Text = std::move(Line),
+                      .Columns = 20,
+                      .CellWidth = 16,
+                      .CellHeight = 16,
+                      .Transparent = true,
+                      .Z = 90};
 }
 
 TTextScreen::TTextScreen() : TSprite(Setup()) {}

@@ -17,18 +17,12 @@ constexpr int32_t PlayAreaHeight = 256;
 }  // namespace
 
 TSpriteSetup Tbackground640x480::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "background_game.abk";
   // One space: cell 0, the whole bank picture.
-  Settings.Text = " ";
-  Settings.Columns = 1;
-  Settings.CellWidth = 640;
-  Settings.CellHeight = 480;
-  Settings.Transparent = false;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 0;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "background_game.abk",
+                      .Text = " ",
+                      .Columns = 1,
+                      .CellWidth = 640,
+                      .CellHeight = 480};
 }
 
 Tbackground640x480::Tbackground640x480() : TSprite(Setup()) {}

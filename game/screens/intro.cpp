@@ -31,17 +31,11 @@ constexpr std::size_t HiScoreLine = 7;
 }  // namespace
 
 TSpriteSetup TIntro::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "char16x16.abk";
-  Settings.Text = std::string(GridCells, ' ');
-  Settings.Columns = GridColumns;
-  Settings.CellWidth = 16;
-  Settings.CellHeight = 16;
-  Settings.Transparent = false;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 0;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "char16x16.abk",
+                      .Text = std::string(GridCells, ' '),
+                      .Columns = GridColumns,
+                      .CellWidth = 16,
+                      .CellHeight = 16};
 }
 
 TIntro::TIntro() : TSprite(Setup()) {

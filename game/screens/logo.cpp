@@ -22,18 +22,15 @@ constexpr int32_t FadeStep = 5;
 }  // namespace
 
 TSpriteSetup TLogo::Setup(int32_t LogoX, int32_t LogoY) {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "Quillmoor.abk";
   // One space: cell 0, the whole bank picture.
-  Settings.Text = " ";
-  Settings.Columns = 1;
-  Settings.CellWidth = 300;
-  Settings.CellHeight = 110;
-  Settings.Transparent = false;
-  Settings.X = LogoX;
-  Settings.Y = LogoY;
-  Settings.Z = 100;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "Quillmoor.abk",
+                      .Text = " ",
+                      .Columns = 1,
+                      .CellWidth = 300,
+                      .CellHeight = 110,
+                      .X = static_cast<double>(LogoX),
+                      .Y = static_cast<double>(LogoY),
+                      .Z = 100};
 }
 
 TLogo::TLogo(int32_t LogoX, int32_t LogoY) : TSprite(Setup(LogoX, LogoY)) {

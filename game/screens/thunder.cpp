@@ -13,18 +13,14 @@ constexpr uint8_t LastTick = 110;
 }  // namespace
 
 TSpriteSetup TThunder::Setup() {
-  TSpriteSetup Settings;
-  Settings.FileName = GameDataDir + "Thunder.abk";
   // Six rows of five cells: the picture is 320 by 288.
-  Settings.Text = std::string(FlashCells, ' ');
-  Settings.Columns = 5;
-  Settings.CellWidth = 64;
-  Settings.CellHeight = 48;
-  Settings.Transparent = true;
-  Settings.X = 0;
-  Settings.Y = 0;
-  Settings.Z = 999;
-  return Settings;
+  return TSpriteSetup{.FileName = GameDataDir + "Thunder.abk",
+                      .Text = std::string(FlashCells, ' '),
+                      .Columns = 5,
+                      .CellWidth = 64,
+                      .CellHeight = 48,
+                      .Transparent = true,
+                      .Z = 999};
 }
 
 TThunder::TThunder() : TSprite(Setup()) {
