@@ -20,12 +20,10 @@ class SpriteBankTest : public EngineTest {
  protected:
   // Loads gamedata/<Name> into a sprite of one cell the size of the picture.
   std::unique_ptr<TSprite> Load(const std::string& Name, int CellWidth = 1, int CellHeight = 1) {
-    TSpriteSetup Setup;
-    Setup.FileName = "gamedata/" + Name;
-    Setup.Text = " ";
-    Setup.CellWidth = CellWidth;
-    Setup.CellHeight = CellHeight;
-    return std::make_unique<TSprite>(Setup);
+    return std::make_unique<TSprite>(TSpriteSetup{.FileName = "gamedata/" + Name,
+                                                  .Text = " ",
+                                                  .CellWidth = CellWidth,
+                                                  .CellHeight = CellHeight});
   }
 };
 

@@ -31,16 +31,14 @@ class ScriptedSprite : public TSprite {
 
 // 8 by 8 cells: " " red, "0" green, "1" blue, "2" magenta (see-through).
 TSpriteSetup Block(double X, double Y, int32_t Z = 0, const std::string& Text = " ") {
-  TSpriteSetup Setup;
-  Setup.FileName = "gamedata/blocks.abk";
-  Setup.Text = Text;
-  Setup.CellWidth = 8;
-  Setup.CellHeight = 8;
-  Setup.Transparent = true;
-  Setup.X = X;
-  Setup.Y = Y;
-  Setup.Z = Z;
-  return Setup;
+  return TSpriteSetup{.FileName = "gamedata/blocks.abk",
+                      .Text = Text,
+                      .CellWidth = 8,
+                      .CellHeight = 8,
+                      .Transparent = true,
+                      .X = X,
+                      .Y = Y,
+                      .Z = Z};
 }
 
 void Fill(SDL_Surface* Surface, uint32_t Rgb, SDL_Rect* Area = nullptr) {

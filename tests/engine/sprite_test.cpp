@@ -16,13 +16,11 @@ namespace {
 
 TSpriteSetup CellSetup(const std::string& Text, int Columns, int CellWidth, int CellHeight,
                        const std::string& Bank = "cells.abk") {
-  TSpriteSetup S;
-  S.FileName = "gamedata/" + Bank;
-  S.Text = Text;
-  S.Columns = Columns;
-  S.CellWidth = CellWidth;
-  S.CellHeight = CellHeight;
-  return S;
+  return TSpriteSetup{.FileName = "gamedata/" + Bank,
+                      .Text = Text,
+                      .Columns = Columns,
+                      .CellWidth = CellWidth,
+                      .CellHeight = CellHeight};
 }
 
 class SpriteTest : public EngineTest {
