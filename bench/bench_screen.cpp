@@ -11,7 +11,7 @@
 #include "game/main_loop/frame_wait.h"
 #include "game/main_loop/game_state.h"
 #include "platform/tick_count.h"
-#include "tests/support/end_engine.h"
+#include "tests/support/engine/engine_globals.h"
 
 TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : InProgramFolder(SNORL_PROGRAM_DIR) {
   // Shuffles and enemy directions come out the same in every run.
@@ -29,7 +29,7 @@ TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : InProgramFolder(SNORL_P
 }
 
 TBenchScreen::~TBenchScreen() {
-  EndEngineAndSdl();
+  ResetEngineGlobals();
   VideoFlags = 0;
   BorderPending = true;
   GameState = gsLogo;

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "tests/support/end_engine.h"
-#include "tests/support/scoped_variable.h"
-#include "tests/support/temp_folder_test.h"
+#include "tests/support/engine/engine_globals.h"
+#include "tests/support/platform/scoped_variable.h"
+#include "tests/support/platform/temp_folder_test.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class WindowTest : public GameDataFolderTest {
     GameDataFolderTest::SetUp();
     ASSERT_EQ(StartVideo(), std::nullopt);
   }
-  void TearDown() override { EndEngineAndSdl(); }
+  void TearDown() override { ResetEngineGlobals(); }
 };
 
 TEST_F(WindowTest, ThePlayAreaModeSetsTheScreenAndItsOffsetsTogether) {
