@@ -1,6 +1,6 @@
 #pragma once
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
 
 // The game's screen for one benchmark run: the program's folder (SNORL_PROGRAM_DIR, with the
 // build's data files) as the current folder, SDL with a video mode and the engine on it, the

@@ -24,7 +24,7 @@
 #include "game/main_loop/game_loop.h"
 #include "game/main_loop/init_game.h"
 #include "game/records/settings.h"
-#include "tests/support/game_folder.h"
+#include "tests/support/game/game_folder.h"
 
 namespace {
 

@@ -11,6 +11,7 @@
 #include "engine/sprite.h"
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
+#include "engine/window.h"
 #include "fuzz/memory_file.h"
 
 namespace {
@@ -27,9 +28,10 @@ TMemoryFile BankFile("fuzz.abk");
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) Stop("SDL_Init", SDL_GetError());
-  Screen = SDL_SetVideoMode(320, 256, 16, 0);
-  if (!Screen) Stop("SDL_SetVideoMode", SDL_GetError());
+  if (const auto Failure = StartVideo()) Stop("starting the video", Failure->c_str());
+  if (const auto Failure = SetScreenMode({320, 256, 16, 0})) {
+    Stop("setting the video mode", Failure->c_str());
+  }
   Engine = std::make_unique<TSpriteEngine>();
   return 0;
 }

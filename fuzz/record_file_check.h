@@ -13,7 +13,7 @@
 #include <string>
 #include <type_traits>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
 
 // Makes a fresh temporary folder the current folder until the fuzzer ends.
 inline void EnterRecordFileFolder() {

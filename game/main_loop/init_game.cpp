@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/sound_files.h"
-#include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
+#include "engine/window.h"
 #include "game/main_loop/game_data_dir.h"
 #include "game/main_loop/game_state.h"
 #include "game/main_loop/quit_game.h"
@@ -23,33 +23,25 @@ namespace {
 
 constexpr int8_t SoundVolume = 63;
 
-// A window without a readable icon.bmp keeps the desktop's own icon.
-void SetWindowIcon() {
-  SurfacePtr Icon(SDL_LoadBMP("icon.bmp"));
-  if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
-}
-
 }  // namespace
 
 void InitGame() {
   Randomize();
-  if (SDL_Init(SDL_INIT_VIDEO) < 0) {
-    FatalError(std::string("cannot start SDL video: ") + SDL_GetError());
-  }
+  if (const auto Failure = StartVideo()) FatalError("cannot start SDL video: " + *Failure);
   // Unreadable, the file leaves Settings as the dialog has just set them.
   LoadSettings();
   if (Settings.FullScreen != 0) {
     VideoFlags = SDL_FULLSCREEN;
   } else {
     VideoFlags = 0;
-    // Before the video mode: the window takes its icon when it is made.
-    SetWindowIcon();
+    // Only a window shows an icon, and it takes it when it is made.
+    SetWindowIcon("icon.bmp");
   }
   SetGameVideoMode();
   // Only the full screen still needs its frame, which the logo screen draws.
   BorderPending = VideoFlags != 0;
   TakeBackInput();
-  SDL_WM_SetCaption(Descramble(DescrambleKey, WindowCaption).c_str(), nullptr);
+  SetWindowCaption(Descramble(DescrambleKey, WindowCaption));
   try {
     Engine = std::make_unique<TSpriteEngine>();
   } catch (const std::exception& Error) {

@@ -1,17 +1,14 @@
 #include "game/main_loop/quit_game.h"
 
-#include <SDL/SDL.h>
-
 #include <cstdio>
 #include <cstdlib>
 
-#include "engine/sprite_engine.h"
+#include "engine/window.h"
 
 namespace {
 
 [[noreturn]] void EndProgram(int ExitCode) {
-  if (Engine) Engine->Shutdown();
-  SDL_Quit();
+  ShutdownEngineAndSdl();
   std::exit(ExitCode);
 }
 

@@ -2,9 +2,10 @@
 
 #include <SDL/SDL.h>
 
+#include <optional>
 #include <string>
 
-#include "engine/sprite_engine.h"
+#include "engine/window.h"
 #include "game/main_loop/game_state.h"
 #include "game/main_loop/quit_game.h"
 #include "game/records/settings.h"
@@ -15,33 +16,34 @@ namespace {
 constexpr int32_t FullScreenOffsetX = (640 - 320) / 2;
 constexpr int32_t FullScreenOffsetY = (480 - 256) / 2;
 
-// The game never draws to a missing screen.
-void SetVideoMode(int Width, int Height, int Depth, Uint32 Flags) {
-  Screen = SDL_SetVideoMode(Width, Height, Depth, Flags);
-  if (!Screen) {
-    FatalError("cannot set the video mode " + std::to_string(Width) + "x" + std::to_string(Height) +
-               " at " + std::to_string(Depth) + " bits per pixel: " + SDL_GetError());
-  }
+// The game never draws to a missing screen: a mode that cannot be set ends it.
+void EndIfRefused(const TVideoMode& Mode, const std::optional<std::string>& Reason) {
+  if (!Reason) return;
+  FatalError("cannot set the video mode " + std::to_string(Mode.Width) + "x" +
+             std::to_string(Mode.Height) + " at " + std::to_string(Mode.Depth) +
+             " bits per pixel: " + *Reason);
 }
 
 void HandOverScreen() {
-  if (VideoFlags == SDL_FULLSCREEN) SetVideoMode(320, 256, 16, 0);
-  SDL_WM_GrabInput(SDL_GRAB_OFF);
+  if (VideoFlags == SDL_FULLSCREEN) {
+    // Nothing is drawn while the other program runs: the play area keeps its place.
+    const TVideoMode Window{320, 256, 16, 0};
+    EndIfRefused(Window, SetScreenMode(Window));
+  }
+  GrabInput(false);
 }
 
 }  // namespace
 
-void TakeBackInput() { SDL_WM_GrabInput(SDL_GRAB_ON); }
+void TakeBackInput() { GrabInput(true); }
 
 void SetGameVideoMode() {
   if (VideoFlags == 0) {
-    ScreenOffsetX = 0;
-    ScreenOffsetY = 0;
-    SetVideoMode(320, 256, Settings.ColorDepth, 0);
+    const TVideoMode Window{320, 256, Settings.ColorDepth, 0};
+    EndIfRefused(Window, SetPlayAreaMode(Window, 0, 0));
   } else {
-    ScreenOffsetX = FullScreenOffsetX;
-    ScreenOffsetY = FullScreenOffsetY;
-    SetVideoMode(640, 480, Settings.ColorDepth, VideoFlags);
+    const TVideoMode FullScreen{640, 480, Settings.ColorDepth, VideoFlags};
+    EndIfRefused(FullScreen, SetPlayAreaMode(FullScreen, FullScreenOffsetX, FullScreenOffsetY));
   }
 }
 

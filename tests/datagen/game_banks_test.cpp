@@ -9,7 +9,7 @@
 
 #include "engine/charset.h"
 #include "engine/sprite.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/engine_test.h"
 
 // The banks that the build writes into the program's folder, loaded as the
 // game loads them.

@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
 #include "tools/datagen/datagen.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "tests/support/error_of.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/error_of.h"
+#include "tests/support/platform/temp_dir.h"
 #include "tools/datagen/datagen.h"
 
 namespace {

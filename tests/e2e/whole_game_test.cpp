@@ -17,13 +17,14 @@
 #include "game/records/hi_score.h"
 #include "game/records/settings.h"
 #include "platform/tick_count.h"
-#include "tests/game/actors/player_fixtures.h"
-#include "tests/support/door_recorder.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/sprites_of.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/temp_folder_test.h"
-#include "tests/support/wave_file.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/sprites_of.h"
+#include "tests/support/engine/wave_file.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/game/player_fixtures.h"
+#include "tests/support/platform/door_recorder.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/platform/temp_folder_test.h"
 
 namespace {
 
@@ -62,14 +63,11 @@ std::vector<std::string> LinesOf(const std::string& Text) {
   return Lines;
 }
 
-// A temporary folder as the current folder, holding the door recorder's log; the engine and SDL
-// shut down and the clock real again, however the test ends.
+// A temporary folder as the current folder, holding the door recorder's log; the globals put
+// back, the engine and SDL shut down and the clocks real again, however the test ends.
 class WholeGame : public TempFolderTest {
  protected:
-  void TearDown() override {
-    SetTickSource({});
-    EndEngineAndSdl();
-  }
+  void TearDown() override { ResetGameGlobals(); }
 
   DoorRecorderLog Recorder{Folder.File("recorder.log")};
 };

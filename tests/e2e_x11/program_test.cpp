@@ -7,12 +7,12 @@
 
 #include "game/records/descramble.h"
 #include "game/records/scrambled_texts.h"
-#include "tests/support/child_process.h"
-#include "tests/support/dialog_middles.h"
-#include "tests/support/program_folder.h"
-#include "tests/support/program_steps.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/x_input.h"
+#include "tests/support/launcher/dialog_middles.h"
+#include "tests/support/launcher/program_folder.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/x11/child_process.h"
+#include "tests/support/x11/program_steps.h"
+#include "tests/support/x11/x_input.h"
 
 using namespace std::string_literals;
 

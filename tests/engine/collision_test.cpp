@@ -9,7 +9,7 @@
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/engine_test.h"
 
 namespace {
 

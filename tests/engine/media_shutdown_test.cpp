@@ -6,13 +6,15 @@
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
-#include "tests/game/actors/player_fixtures.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/midi_file.h"
-#include "tests/support/mixer_probe.h"
-#include "tests/support/wave_file.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/wave_file.h"
+#include "tests/support/platform/midi_file.h"
+#include "tests/support/platform/mixer_probe.h"
 
 namespace {
+
+// Six sounds, fewer than the mixer's eight channels: each plays on a channel of its own.
+constexpr int8_t SoundSlots[] = {0, 1, 2, 3, 4, 13};
 
 // What the engine's sound and music looked like when its sprites were freed,
 // the step of the shut-down that follows the media's release.
@@ -50,14 +52,14 @@ TEST_F(MediaShutdownTest, StopsTheTuneAndFreesEverySoundBeforeTheSpritesGo) {
   Engine->PlayMusic("snorltandry.mid", true);
   ASSERT_TRUE(WaitForMixer([&] { return Probe.FirstSoundFrame() >= 0; }, 20))
       << "the tune was never heard";
-  for (int Slot : GameSoundSlots) {
+  for (const int8_t Slot : SoundSlots) {
     const std::string Name = "gamedata/sound" + std::to_string(Slot) + ".wav";
     WriteWaveFile(Name, 30);
     Engine->LoadSound(Slot, Name);
     ASSERT_NE(Engine->Sounds[static_cast<std::size_t>(Slot)], nullptr) << Mix_GetError();
   }
   // A freed sound stops at once on every channel that plays it.
-  for (const int8_t Slot : GameSoundSlots) Engine->PlaySound(Slot);
+  for (const int8_t Slot : SoundSlots) Engine->PlaySound(Slot);
   ASSERT_EQ(Mix_Playing(-1), 6);
   WriteSolidCellsBank("watch.abk", 8, 8, {0xFFFFFF});
   MediaAtSpritesEnd Seen;

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/midi_file.h"
-#include "tests/support/mixer_probe.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/platform/midi_file.h"
+#include "tests/support/platform/mixer_probe.h"
 
 namespace {
 

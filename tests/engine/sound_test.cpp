@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/sprite_engine.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/wave_file.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/wave_file.h"
 
 namespace {
 

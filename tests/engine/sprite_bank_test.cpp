@@ -10,8 +10,8 @@
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/error_of.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/platform/error_of.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/engine_test.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {

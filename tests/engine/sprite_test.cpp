@@ -8,8 +8,8 @@
 
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
-#include "tests/support/cell_colours.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/cell_colours.h"
+#include "tests/support/engine/engine_test.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/sprite_engine.h"
 #include "game/actors/porta.h"
-#include "tests/game/actors/door_fixtures.h"
-#include "tests/game/actors/player_fixtures.h"
+#include "tests/support/game/door_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 

@@ -14,22 +14,19 @@
 #include "game/records/scrambled_texts.h"
 #include "game/records/settings.h"
 #include "tests/game_x11/game_window.h"
-#include "tests/support/child_process.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/game_globals.h"
-#include "tests/support/icon_bitmap.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/temp_folder_test.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/game/icon_bitmap.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/platform/temp_folder_test.h"
+#include "tests/support/x11/child_process.h"
 
 namespace {
 
 // The game's start-up on the test program's own X server: what the window manager sees.
 class InitGameWindowTest : public GameDataFolderTest {
  protected:
-  void TearDown() override {
-    EndEngineAndSdl();
-    ResetGameGlobals();
-  }
+  void TearDown() override { ResetGameGlobals(); }
 };
 
 // The window's name and hints as xprop reads them from the X server.

@@ -12,7 +12,7 @@
 #include "game/main_loop/game_loop.h"
 #include "game/main_loop/game_state.h"
 #include "game/records/hi_score.h"
-#include "tests/game/actors/player_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "game/main_loop/game_loop.h"
 #include "game/main_loop/game_state.h"
 #include "platform/lcl_application.h"
-#include "tests/game/actors/player_fixtures.h"
-#include "tests/support/fltk_steps.h"
-#include "tests/support/message_box_steps.h"
+#include "tests/support/game/player_fixtures.h"
+#include "tests/support/x11/fltk_steps.h"
+#include "tests/support/x11/message_box_steps.h"
 
 namespace {
 

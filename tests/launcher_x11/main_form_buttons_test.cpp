@@ -8,9 +8,9 @@
 
 #include "launcher/main_form.h"
 #include "tests/launcher_x11/main_form_fixture.h"
-#include "tests/support/door_recorder.h"
-#include "tests/support/message_box_steps.h"
-#include "tests/support/scoped_variable.h"
+#include "tests/support/platform/door_recorder.h"
+#include "tests/support/platform/scoped_variable.h"
+#include "tests/support/x11/message_box_steps.h"
 
 using namespace std::string_literals;
 

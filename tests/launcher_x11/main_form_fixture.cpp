@@ -4,8 +4,8 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include "tests/support/game_globals.h"
-#include "tests/support/x_input.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/x11/x_input.h"
 
 void MainFormTest::SetUp() {
   ResetGameGlobals();

@@ -12,8 +12,8 @@
 #include "game/records/settings.h"
 #include "launcher/main_form.h"
 #include "platform/lcl_application.h"
-#include "tests/support/fltk_steps.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/x11/fltk_steps.h"
 
 // The dialog in this process, over an empty program folder that is the current folder, with the
 // game's globals at their start-up values. The form is built by each test, once its files are

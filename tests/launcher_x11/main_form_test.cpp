@@ -16,8 +16,8 @@
 #include "game/records/descramble.h"
 #include "game/records/scrambled_texts.h"
 #include "tests/launcher_x11/main_form_fixture.h"
-#include "tests/support/fltk_steps.h"
-#include "tests/support/x_input.h"
+#include "tests/support/x11/fltk_steps.h"
+#include "tests/support/x11/x_input.h"
 
 using namespace std::string_literals;
 

@@ -12,11 +12,11 @@
 #include <ostream>
 #include <string>
 
-#include "tests/support/engine_test.h"
-#include "tests/support/midi_file.h"
-#include "tests/support/mixer_probe.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/temp_folder_test.h"
+#include "tests/support/platform/midi_file.h"
+#include "tests/support/platform/mixer_probe.h"
+#include "tests/support/platform/platform_globals.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/platform/temp_folder_test.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ class MediaPlayerTest : public TempFolderTest {
 
   void TearDown() override {
     FreeMediaPlayer();
-    EndEngineAndSdl();
+    ResetPlatformGlobals();
     unsetenv("SDL_SOUNDFONTS");
   }
 };

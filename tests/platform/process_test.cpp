@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/door_recorder.h"
-#include "tests/support/scoped_variable.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/door_recorder.h"
+#include "tests/support/platform/scoped_variable.h"
+#include "tests/support/platform/temp_dir.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "tests/support/fltk_steps.h"
-#include "tests/support/x_input.h"
+#include "tests/support/x11/fltk_steps.h"
+#include "tests/support/x11/x_input.h"
 
 TEST(Form, ShowsCentredOnTheDesktopAtAFixedSizeWithItsCaptionAndIcon) {
   TForm Form;

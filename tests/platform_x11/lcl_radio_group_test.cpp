@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "platform/lcl_form.h"
-#include "tests/support/fltk_steps.h"
-#include "tests/support/x_input.h"
+#include "tests/support/x11/fltk_steps.h"
+#include "tests/support/x11/x_input.h"
 
 namespace {
 

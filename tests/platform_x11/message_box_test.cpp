@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/lcl_application.h"
-#include "tests/support/message_box_steps.h"
+#include "tests/support/x11/message_box_steps.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "game/building/building_globals.h"
 #include "game/main_loop/game_state.h"
 #include "game/records/hi_score.h"
-#include "tests/support/game_state_name.h"
-#include "tests/support/sprites_of.h"
+#include "tests/support/engine/sprites_of.h"
+#include "tests/support/game/game_state_name.h"
 
 namespace {
 

@@ -16,10 +16,10 @@
 #include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
-#include "tests/support/game_folder.h"
-#include "tests/support/game_globals.h"
-#include "tests/support/headless_game.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/game/game_folder.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/game/headless_game.h"
+#include "tests/support/platform/temp_dir.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ std::vector<std::string> Replay(const TKeyScript& Script) {
     Lines.push_back(Dump.Line(Pass));
   }
   ReleaseAllKeys();
-  EndHeadlessGame();
+  ResetGameGlobals();
   return Lines;
 }
 

@@ -16,9 +16,10 @@
 #include "engine/sprite_engine.h"
 #include "game/main_loop/game_state.h"
 #include "game/records/settings.h"
-#include "tests/support/game_folder.h"
-#include "tests/support/game_state_name.h"
-#include "tests/support/headless_game.h"
+#include "tests/support/game/game_folder.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/game/game_state_name.h"
+#include "tests/support/game/headless_game.h"
 
 namespace {
 
@@ -92,5 +93,5 @@ TEST(Soak, TwoHundredThousandFramesAlongTheWholeRoad) {
   EXPECT_GE(FewestSprites, 0);
   EXPECT_LE(MostSprites, MaxSprites);
   EXPECT_LE(FinalResident - SettledResident, MiB);
-  EndHeadlessGame();
+  ResetGameGlobals();
 }

@@ -11,8 +11,8 @@
 #include "game/main_loop/game_state.h"
 #include "game/main_loop/quit_game.h"
 #include "game/records/settings.h"
-#include "tests/support/game_folder.h"
-#include "tests/support/headless_game.h"
+#include "tests/support/game/game_folder.h"
+#include "tests/support/game/headless_game.h"
 
 namespace {
 

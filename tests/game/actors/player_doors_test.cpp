@@ -19,9 +19,9 @@
 #include "game/actors/porta.h"
 #include "game/building/building_globals.h"
 #include "game/main_loop/game_state.h"
-#include "tests/game/actors/door_fixtures.h"
-#include "tests/game/actors/player_fixtures.h"
-#include "tests/support/door_recorder.h"
+#include "tests/support/game/door_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
+#include "tests/support/platform/door_recorder.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/actors/ascensore.h"
 #include "game/actors/player_sprite.h"
 #include "game/building/building_globals.h"
-#include "tests/game/actors/player_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "game/actors/player_sprite.h"
 #include "game/building/building_globals.h"
 #include "game/main_loop/game_state.h"
-#include "tests/game/actors/player_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 

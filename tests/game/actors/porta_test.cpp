@@ -8,8 +8,8 @@
 
 #include "engine/sprite_engine.h"
 #include "game/building/building_globals.h"
-#include "tests/game/actors/actor_fixtures.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/game/actor_fixtures.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include "engine/charset.h"
 #include "engine/sprite_engine.h"
 #include "game/main_loop/game_state.h"
-#include "tests/game/actors/actor_fixtures.h"
-#include "tests/support/engine_test.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/game/actor_fixtures.h"
 
 namespace {
 

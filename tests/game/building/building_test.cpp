@@ -17,8 +17,8 @@
 #include "game/main_loop/game_loop.h"
 #include "game/main_loop/game_state.h"
 #include "platform/tick_count.h"
-#include "tests/game/actors/player_fixtures.h"
 #include "tests/game/building/shuffle_seeds.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 

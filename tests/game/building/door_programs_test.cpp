@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
-#include "tests/support/door_recorder.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/door_recorder.h"
+#include "tests/support/platform/temp_dir.h"
 
 namespace {
 

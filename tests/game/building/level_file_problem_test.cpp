@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/building/level_file.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "engine/sprite_engine.h"
 #include "game/main_loop/frame_wait.h"
 #include "game/main_loop/game_state.h"
-#include "tests/game/screens/screen_fixtures.h"
+#include "tests/support/game/screen_fixtures.h"
 
 namespace {
 

@@ -16,13 +16,13 @@
 #include "game/records/scrambled_texts.h"
 #include "game/records/settings.h"
 #include "platform/tick_count.h"
-#include "tests/game/screens/screen_fixtures.h"
-#include "tests/support/engine_test.h"
-#include "tests/support/game_globals.h"
-#include "tests/support/icon_bitmap.h"
-#include "tests/support/temp_dir.h"
-#include "tests/support/temp_folder_test.h"
-#include "tests/support/wave_file.h"
+#include "tests/support/engine/engine_test.h"
+#include "tests/support/engine/wave_file.h"
+#include "tests/support/game/game_globals.h"
+#include "tests/support/game/icon_bitmap.h"
+#include "tests/support/game/screen_fixtures.h"
+#include "tests/support/platform/temp_dir.h"
+#include "tests/support/platform/temp_folder_test.h"
 
 namespace {
 
@@ -33,10 +33,7 @@ class InitGameTest : public GameDataFolderTest {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     GameDataFolderTest::SetUp();
   }
-  void TearDown() override {
-    EndEngineAndSdl();
-    ResetGameGlobals();
-  }
+  void TearDown() override { ResetGameGlobals(); }
 
   static void WriteSettings(uint8_t FullScreen, uint8_t Depth) {
     WriteFileBytes(SettingsFileName,

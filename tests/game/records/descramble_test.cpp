@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "data/descramble_key.h"
+#include "tools/scrambler/scramble.h"
+
 using namespace std::string_literals;
 
 // The key "ab01234567" has the codes 97, 98, 48 to 55, and half its length is 5.
@@ -31,5 +34,18 @@ TEST(Descramble, ACodeBelowTheKeyCharacterPlusHalfWrapsBy256) {
     ASSERT_EQ(Plain.size(), 1u);
     EXPECT_EQ(static_cast<unsigned char>(Plain[0]), R.Expected)
         << "key " << R.Key << ", stored " << int(static_cast<unsigned char>(R.Stored));
+  }
+}
+
+// The build scrambles the stored texts; the game gets them back.
+TEST(Scramble, DescrambleUndoesItForEveryByteAndKeyLength) {
+  std::string AllBytes;
+  for (int Code = 0; Code < 256; ++Code) AllBytes += static_cast<char>(Code);
+  for (std::string_view Key : {DescrambleKey, std::string_view("z"), std::string_view("abc"),
+                               std::string_view("\xFF\x01")}) {
+    const std::string Stored = Scramble(Key, AllBytes);
+    EXPECT_EQ(Stored.size(), AllBytes.size()) << "key " << Key;
+    EXPECT_NE(Stored, AllBytes) << "key " << Key;
+    EXPECT_EQ(Descramble(Key, Stored), AllBytes) << "key " << Key;
   }
 }

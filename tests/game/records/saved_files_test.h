@@ -8,7 +8,7 @@
 
 #include "game/records/hi_score.h"
 #include "game/records/settings.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/platform/temp_dir.h"
 
 // An empty program folder as the current folder, and the settings and best score
 // back at their start-up values.

@@ -16,7 +16,7 @@
 #include "game/records/hi_score.h"
 #include "game/records/scrambled_texts.h"
 #include "game/screens/intro.h"
-#include "tests/game/screens/screen_fixtures.h"
+#include "tests/support/game/screen_fixtures.h"
 
 namespace {
 

@@ -15,11 +15,11 @@
 #include "game/screens/background640x480.h"
 #include "game/screens/logo.h"
 #include "game/screens/thunder.h"
-#include "tests/game/screens/screen_fixtures.h"
-#include "tests/support/midi_file.h"
-#include "tests/support/mixer_probe.h"
-#include "tests/support/sprites_of.h"
-#include "tests/support/wave_file.h"
+#include "tests/support/engine/sprites_of.h"
+#include "tests/support/engine/wave_file.h"
+#include "tests/support/game/screen_fixtures.h"
+#include "tests/support/platform/midi_file.h"
+#include "tests/support/platform/mixer_probe.h"
 
 namespace {
 

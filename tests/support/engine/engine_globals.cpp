@@ -1,0 +1,15 @@
+#include "tests/support/engine/engine_globals.h"
+
+#include "engine/music.h"
+#include "engine/sprite_engine.h"
+#include "tests/support/platform/platform_globals.h"
+
+void ResetEngineGlobals() {
+  if (Engine) Engine->Shutdown();
+  BackBuffer.reset();
+  Screen = nullptr;
+  ScreenOffsetX = 0;
+  ScreenOffsetY = 0;
+  MusicEnabled = 1;
+  ResetPlatformGlobals();
+}
