@@ -1,17 +1,23 @@
 #include "platform/lcl_application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 
 #include <filesystem>
 #include <system_error>
 #include <utility>
 
+#include "platform/window_class.h"
+
 TApplication Application;
 
 TApplication::~TApplication() { Fl::remove_idle(KeepAwake, this); }
 
-void TApplication::Initialize() { fl_open_display(); }
+void TApplication::Initialize() {
+  Fl_Window::default_xclass(WindowInstanceName);
+  fl_open_display();
+}
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {
   Form->Owner = this;

@@ -18,6 +18,7 @@
 #include "game/records/descramble.h"
 #include "game/records/scrambled_texts.h"
 #include "game/records/settings.h"
+#include "platform/game_window_hints.h"
 
 namespace {
 
@@ -26,7 +27,9 @@ constexpr int8_t SoundVolume = 63;
 // A window without a readable icon.bmp keeps the desktop's own icon.
 void SetWindowIcon() {
   SurfacePtr Icon(SDL_LoadBMP("icon.bmp"));
-  if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
+  if (!Icon) return;
+  SDL_WM_SetIcon(Icon.get(), nullptr);
+  SetGameWindowNetIcon(*Icon);
 }
 
 }  // namespace
@@ -36,6 +39,7 @@ void InitGame() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) {
     FatalError(std::string("cannot start SDL video: ") + SDL_GetError());
   }
+  SetGameWindowClass();
   // Unreadable, the file leaves Settings as the dialog has just set them.
   LoadSettings();
   if (Settings.FullScreen != 0) {
