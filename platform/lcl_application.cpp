@@ -4,7 +4,10 @@
 #include <FL/Fl_Window.H>
 #include <FL/x.H>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <system_error>
 #include <utility>
 
@@ -14,9 +17,21 @@ TApplication Application;
 
 TApplication::~TApplication() { Fl::remove_idle(KeepAwake, this); }
 
+// Without a display FLTK would say only "Can't open display: ", naming none.
 void TApplication::Initialize() {
   Fl_Window::default_xclass(WindowInstanceName);
-  fl_open_display();
+  Display* Connection = XOpenDisplay(nullptr);
+  if (!Connection) {
+    const char* Name = std::getenv("DISPLAY");
+    const std::string Why = Name ? "DISPLAY is \"" + std::string(Name) + "\", where none answers"
+                                 : "DISPLAY is not set";
+    std::fprintf(stderr,
+                 "snorl-wumple: no X display could be opened: %s; DISPLAY must name the X "
+                 "display to show the game on, such as :0\n",
+                 Why.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  fl_open_display(Connection);
 }
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {

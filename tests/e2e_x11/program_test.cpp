@@ -174,3 +174,33 @@ TEST_F(ProgramTest, EveryWindowSharesOneClassAndTheGameWindowShowsTheIcon) {
   ASSERT_TRUE(EndsWithin(*Program));
   EXPECT_EQ(Program->ExitCode(), 0);
 }
+
+TEST_F(ProgramTest, WithoutAnXDisplayItSaysWhatDisplayMustNameAndEndsWithStatus1) {
+  struct Row {
+    const char* Name;
+    std::vector<std::string> Environment;
+    std::string Said;
+  };
+  const std::string Advice = "; DISPLAY must name the X display to show the game on, such as :0\n";
+  const Row Rows[] = {
+      {"DISPLAY not set",
+       {"-u", "DISPLAY"},
+       "snorl-wumple: no X display could be opened: DISPLAY is not set" + Advice},
+      {"no display at DISPLAY",
+       {"DISPLAY=:65000"},
+       "snorl-wumple: no X display could be opened: DISPLAY is \":65000\", where none answers" +
+           Advice},
+  };
+  for (const Row& R : Rows) {
+    std::vector<std::string> Args = {"env"};
+    Args.insert(Args.end(), R.Environment.begin(), R.Environment.end());
+    // What the program says on its standard error, read as its output.
+    for (const char* Arg : {"sh", "-c", "exec \"$0\" 2>&1"}) Args.push_back(Arg);
+    Args.push_back(Folder.Program());
+    const ProcessResult Result = RunProcess(Args, ProgramEndLimit);
+    ASSERT_TRUE(Result.Finished) << R.Name;
+    EXPECT_EQ(Result.ExitCode, 1) << R.Name;
+    EXPECT_EQ(Result.Output, R.Said) << R.Name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder.File("setting.dat")));
+}
