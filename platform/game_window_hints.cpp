@@ -1,13 +1,12 @@
 #include "platform/game_window_hints.h"
 
-#include <SDL/SDL.h>
-#include <SDL/SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
 #include <memory>
 #include <vector>
 
+#include "platform/sdl_x11_window.h"
 #include "platform/window_class.h"
 
 namespace {
@@ -16,18 +15,11 @@ struct SurfaceDeleter {
   void operator()(SDL_Surface* Surface) const { SDL_FreeSurface(Surface); }
 };
 
-// SDL's X connection and its window for the window manager, when SDL video runs on X.
-bool GameWindow(SDL_SysWMinfo& Info) {
-  SDL_VERSION(&Info.version);
-  return SDL_GetWMInfo(&Info) == 1 && Info.subsystem == SDL_SYSWM_X11 &&
-         Info.info.x11.wmwindow != 0;
-}
-
 }  // namespace
 
 void SetGameWindowClass() {
   SDL_SysWMinfo Info;
-  if (!GameWindow(Info)) return;
+  if (!GetSdlX11Window(Info)) return;
   XClassHint Hint;
   // Xlib takes the names as writable strings but only reads them.
   Hint.res_name = const_cast<char*>(WindowInstanceName);
@@ -39,7 +31,7 @@ void SetGameWindowClass() {
 
 void SetGameWindowNetIcon(SDL_Surface& Icon) {
   SDL_SysWMinfo Info;
-  if (!GameWindow(Info)) return;
+  if (!GetSdlX11Window(Info)) return;
   const std::unique_ptr<SDL_Surface, SurfaceDeleter> Rgb(
       SDL_CreateRGBSurface(SDL_SWSURFACE, Icon.w, Icon.h, 32, 0xFF0000, 0xFF00, 0xFF, 0));
   if (!Rgb || SDL_BlitSurface(&Icon, nullptr, Rgb.get(), nullptr) != 0) return;

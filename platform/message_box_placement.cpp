@@ -5,13 +5,12 @@
 #include <FL/Fl_Window.H>
 #include <FL/fl_ask.H>
 #include <FL/x.H>
-#include <SDL/SDL.h>
-#include <SDL/SDL_syswm.h>
 
 #include <algorithm>
 #include <optional>
 
 #include "platform/lcl_application.h"
+#include "platform/sdl_x11_window.h"
 
 namespace {
 
@@ -21,14 +20,11 @@ struct TScreenRect {
 
 // The game's window on the screen, when SDL video runs on X and its window is shown.
 std::optional<TScreenRect> GameWindowRect() {
-  if (SDL_WasInit(SDL_INIT_VIDEO) == 0) return std::nullopt;
   SDL_SysWMinfo Info;
-  SDL_VERSION(&Info.version);
-  if (SDL_GetWMInfo(&Info) != 1 || Info.subsystem != SDL_SYSWM_X11) return std::nullopt;
+  if (!GetSdlX11Window(Info)) return std::nullopt;
   const ::Window Game = Info.info.x11.wmwindow;
   XWindowAttributes Attributes;
-  if (Game == 0 || !XGetWindowAttributes(fl_display, Game, &Attributes) ||
-      Attributes.map_state != IsViewable) {
+  if (!XGetWindowAttributes(fl_display, Game, &Attributes) || Attributes.map_state != IsViewable) {
     return std::nullopt;
   }
   int X, Y;
