@@ -2,9 +2,11 @@
 
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
+#include "platform/game_window_hints.h"
 
 std::optional<std::string> StartVideo() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return SDL_GetError();
+  SetGameWindowClass();
   return std::nullopt;
 }
 
@@ -23,7 +25,9 @@ std::optional<std::string> SetScreenMode(const TVideoMode& Mode) {
 
 void SetWindowIcon(const char* FileName) {
   SurfacePtr Icon(SDL_LoadBMP(FileName));
-  if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
+  if (!Icon) return;
+  SDL_WM_SetIcon(Icon.get(), nullptr);
+  SetGameWindowNetIcon(*Icon);
 }
 
 void SetWindowCaption(const std::string& Caption) { SDL_WM_SetCaption(Caption.c_str(), nullptr); }
