@@ -3,9 +3,9 @@
 #include <FL/Fl.H>
 #include <FL/x.H>
 
-#include <filesystem>
-#include <system_error>
 #include <utility>
+
+#include "platform/program_file.h"
 
 TApplication Application;
 
@@ -33,8 +33,4 @@ void TApplication::Terminate() {
   if (!Fl::has_idle(KeepAwake, this)) Fl::add_idle(KeepAwake, this);
 }
 
-std::string TApplication::ExeName() const {
-  std::error_code Failed;
-  const std::filesystem::path Path = std::filesystem::read_symlink("/proc/self/exe", Failed);
-  return Failed ? std::string() : Path.string();
-}
+std::string TApplication::ExeName() const { return ProgramFileName(); }
