@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/sound_files.h"
+#include "engine/media_file.h"
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
 #include "game/main_loop/game_data_dir.h"
@@ -25,7 +26,7 @@ constexpr int8_t SoundVolume = 63;
 
 // A window without a readable icon.bmp keeps the desktop's own icon.
 void SetWindowIcon() {
-  SurfacePtr Icon(SDL_LoadBMP("icon.bmp"));
+  const SurfacePtr Icon = LoadBitmapFile("icon.bmp");
   if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
 }
 

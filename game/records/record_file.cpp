@@ -14,6 +14,7 @@
 
 #include "game/records/save_temporary_files.h"
 #include "platform/file_descriptor.h"
+#include "platform/regular_file.h"
 
 namespace {
 
@@ -124,7 +125,9 @@ bool SaveNewFile(const std::string& Path, std::span<const std::byte> Bytes) {
 }  // namespace
 
 bool LoadRecord(const char* FileName, std::span<std::byte> Record) {
-  const TFileDescriptor File(open(FileName, O_RDONLY | O_CLOEXEC));
+  // A FIFO or a device in the file's place counts as a file that cannot be read.
+  TReadFailure Failure;
+  const TFileDescriptor File = OpenRegularFile(FileName, Failure);
   if (!File.Valid()) return false;
   // Read apart first, so that a read error leaves Record as it was.
   std::vector<std::byte> Start(Record.size());

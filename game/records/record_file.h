@@ -8,7 +8,7 @@
 
 // Copies the start of the file over Record, at most Record's size; a shorter file
 // copies what it has and leaves the rest of Record alone. False, with Record
-// unchanged, when the file cannot be opened or read.
+// unchanged, when the file cannot be opened or read or is not a regular file.
 bool LoadRecord(const char* FileName, std::span<std::byte> Record);
 
 // Makes the file hold exactly Bytes. False, with the file as it was, exactly where creating the

@@ -100,8 +100,9 @@ TEST_F(LevelFileMessageTest,
     const char* Text;
   };
   const Row Rows[] = {
-      {"missing", false, "", false, true, "snorl.dat: No such file or directory"},
-      {"a folder", false, "", true, false, "snorl.dat: Is a directory"},
+      {"missing", false, "", false, true,
+       "snorl.dat: cannot open the file (No such file or directory)"},
+      {"a folder", false, "", true, false, "snorl.dat: not a regular file but a folder"},
       {"17 lines", false, std::string(17, '\n'), false, false,
        "snorl.dat holds 17 lines; a building needs 18"},
       {"17 lines, full screen", true, std::string(17, '\n'), false, false,
