@@ -13,3 +13,13 @@ void ShowMessage(const std::string& Text) {
   // own connection, never turns FLTK's loop again to send what FLTK holds back.
   if (fl_display) XSync(fl_display, False);
 }
+
+void ShowMessageIfDesktop(const std::string& Text) {
+  // FLTK ends the program when it cannot open a display of its own.
+  if (!fl_display) {
+    Display* Desktop = XOpenDisplay(nullptr);
+    if (!Desktop) return;
+    fl_open_display(Desktop);
+  }
+  ShowMessage(Text);
+}

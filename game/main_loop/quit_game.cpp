@@ -6,20 +6,27 @@
 #include <cstdlib>
 
 #include "engine/sprite_engine.h"
+#include "platform/message_box.h"
 
 namespace {
 
-[[noreturn]] void EndProgram(int ExitCode) {
+void ShutDown() {
   if (Engine) Engine->Shutdown();
   SDL_Quit();
-  std::exit(ExitCode);
 }
 
 }  // namespace
 
-void QuitGame() { EndProgram(EXIT_SUCCESS); }
+void QuitGame() {
+  ShutDown();
+  std::exit(EXIT_SUCCESS);
+}
 
 void FatalError(const std::string& Message) {
   std::fprintf(stderr, "snorl-wumple: %s\n", Message.c_str());
-  EndProgram(EXIT_FAILURE);
+  ShutDown();
+  // Started from a desktop's menu, the game has no terminal that anyone reads: with its own
+  // screen gone, the box is what the player sees.
+  ShowMessageIfDesktop(Message);
+  std::exit(EXIT_FAILURE);
 }

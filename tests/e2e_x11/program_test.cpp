@@ -9,6 +9,7 @@
 #include "game/records/scrambled_texts.h"
 #include "tests/support/child_process.h"
 #include "tests/support/dialog_middles.h"
+#include "tests/support/game_data_links.h"
 #include "tests/support/program_folder.h"
 #include "tests/support/program_steps.h"
 #include "tests/support/temp_dir.h"
@@ -30,6 +31,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   bool ElsewhereEmpty() const { return std::filesystem::is_empty(Elsewhere.Path()); }
+
+  static ::testing::AssertionResult PressStart(XWindowId Dialog) {
+    const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+    return ClickAt(Dialog, StartButton.X, StartButton.Y);
+  }
 
   ProgramFolder Folder{SNORL_PROGRAM, SNORL_PROGRAM_DIR};
   TempDir Elsewhere;
@@ -54,8 +60,7 @@ TEST_F(ProgramTest, StartsAsTheOptionsDialogWhoseStartRunsTheGameUntilQ) {
     ASSERT_LT(std::chrono::steady_clock::now(), Deadline) << "the best score was not reset";
     Program->Poll(std::chrono::milliseconds(10));
   }
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
 
   // The window of the settings found beside the program.
   const XWindowId Game = WaitForWindow(GameTitle);
@@ -87,8 +92,7 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   Start();
   const XWindowId Dialog = WaitForWindow(DialogTitle);
   ASSERT_NE(Dialog, 0u) << "no dialog";
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
   const XWindowId Message = WaitForWindow("^Snorl Wumple$");
   ASSERT_NE(Message, 0u) << "no message box";
   ASSERT_TRUE(FocusWindow(Message));
@@ -100,4 +104,23 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   ASSERT_TRUE(EndsWithin(*Program));
   EXPECT_EQ(Program->ExitCode(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Folder.File("setting.dat")));
+}
+
+TEST_F(ProgramTest, AGameThatCannotGoOnSaysSoInABoxUnderItsNameAndEndsWithStatus1) {
+  WriteFileBytes(Folder.File("setting.dat"), "\x00\x10\x00"s);
+  std::filesystem::remove(Folder.File("gamedata"));
+  LinkGameDataWithout(SNORL_PROGRAM_DIR, Folder.File("gamedata"), "Quillmoor.abk");
+  Start();
+  const XWindowId Dialog = WaitForWindow(DialogTitle);
+  ASSERT_NE(Dialog, 0u) << "no dialog";
+  ASSERT_TRUE(PressStart(Dialog));
+
+  const XWindowId Message = WaitForWindow("^Snorl Wumple$");
+  ASSERT_NE(Message, 0u) << "no message box";
+  EXPECT_FALSE(WindowShown(GameTitle)) << "the game's window is still shown";
+  EXPECT_FALSE(Program->Poll(std::chrono::milliseconds(0))) << "ended before the box was answered";
+  ASSERT_TRUE(FocusWindow(Message));
+  ASSERT_TRUE(PressKeys({"Escape"}));
+  ASSERT_TRUE(EndsWithin(*Program));
+  EXPECT_EQ(Program->ExitCode(), 1);
 }
