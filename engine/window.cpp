@@ -1,5 +1,6 @@
 #include "engine/window.h"
 
+#include "engine/media_file.h"
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
 #include "platform/game_window_hints.h"
@@ -24,7 +25,7 @@ std::optional<std::string> SetScreenMode(const TVideoMode& Mode) {
 }
 
 void SetWindowIcon(const char* FileName) {
-  SurfacePtr Icon(SDL_LoadBMP(FileName));
+  const SurfacePtr Icon = LoadBitmapFile(FileName);
   if (!Icon) return;
   SDL_WM_SetIcon(Icon.get(), nullptr);
   SetGameWindowNetIcon(*Icon);

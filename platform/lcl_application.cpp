@@ -6,11 +6,10 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 
+#include "platform/program_file.h"
 #include "platform/window_class.h"
 
 TApplication Application;
@@ -54,8 +53,4 @@ void TApplication::Terminate() {
   if (!Fl::has_idle(KeepAwake, this)) Fl::add_idle(KeepAwake, this);
 }
 
-std::string TApplication::ExeName() const {
-  std::error_code Failed;
-  const std::filesystem::path Path = std::filesystem::read_symlink("/proc/self/exe", Failed);
-  return Failed ? std::string() : Path.string();
-}
+std::string TApplication::ExeName() const { return ProgramFileName(); }

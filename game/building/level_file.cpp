@@ -1,19 +1,6 @@
 #include "game/building/level_file.h"
 
-#include <system_error>
-
 #include "platform/file_bytes.h"
-
-namespace {
-
-TLevelFile Failure(TLevelFileStatus Status, int Error) {
-  TLevelFile Result;
-  Result.Status = Status;
-  Result.Reason = std::generic_category().message(Error);
-  return Result;
-}
-
-}  // namespace
 
 std::vector<std::string> CutIntoLines(std::string_view Bytes) {
   std::vector<std::string> Lines;
@@ -34,14 +21,24 @@ std::vector<std::string> CutIntoLines(std::string_view Bytes) {
 
 TLevelFile ReadLevelFile(const char* FileName) {
   const TFileBytes File = ReadWholeFile(FileName);
-  if (File.Failure == TFileBytes::OpenFailed) {
-    return Failure(TLevelFileStatus::OpenFailed, File.Error);
-  }
-  if (File.Failure == TFileBytes::ReadFailed) {
-    return Failure(TLevelFileStatus::ReadFailed, File.Error);
-  }
-
   TLevelFile Result;
+  switch (File.Failure.Step) {
+    case TReadFailure::None:
+      break;
+    case TReadFailure::Open:
+      Result.Status = TLevelFileStatus::OpenFailed;
+      break;
+    case TReadFailure::NotAFile:
+      Result.Status = TLevelFileStatus::NotAFile;
+      break;
+    case TReadFailure::Read:
+      Result.Status = TLevelFileStatus::ReadFailed;
+      break;
+  }
+  if (File.Failure.Step != TReadFailure::None) {
+    Result.Reason = FailureText(File.Failure);
+    return Result;
+  }
   Result.Lines = CutIntoLines(File.Bytes);
   if (Result.Lines.size() < LinesPerBuilding) Result.Status = TLevelFileStatus::TooFewLines;
   return Result;

@@ -9,6 +9,7 @@
 
 #include "game/records/descramble.h"
 #include "game/records/scrambled_texts.h"
+#include "tests/support/game/game_data_links.h"
 #include "tests/support/launcher/dialog_middles.h"
 #include "tests/support/launcher/program_folder.h"
 #include "tests/support/platform/temp_dir.h"
@@ -32,6 +33,11 @@ class ProgramTest : public ::testing::Test {
   }
 
   bool ElsewhereEmpty() const { return std::filesystem::is_empty(Elsewhere.Path()); }
+
+  static ::testing::AssertionResult PressStart(XWindowId Dialog) {
+    const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+    return ClickAt(Dialog, StartButton.X, StartButton.Y);
+  }
 
   ProgramFolder Folder{SNORL_PROGRAM, SNORL_PROGRAM_DIR};
   TempDir Elsewhere;
@@ -90,8 +96,7 @@ TEST_F(ProgramTest, StartsAsTheOptionsDialogWhoseStartRunsTheGameUntilQ) {
     ASSERT_LT(std::chrono::steady_clock::now(), Deadline) << "the best score was not reset";
     Program->Poll(std::chrono::milliseconds(10));
   }
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
 
   // The window of the settings found beside the program.
   const XWindowId Game = WaitForWindow(GameTitle);
@@ -123,8 +128,7 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   Start();
   const XWindowId Dialog = WaitForWindow(DialogTitle);
   ASSERT_NE(Dialog, 0u) << "no dialog";
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
   const XWindowId Message = WaitForWindow("^Snorl Wumple$");
   ASSERT_NE(Message, 0u) << "no message box";
   ASSERT_TRUE(FocusWindow(Message));
@@ -203,4 +207,23 @@ TEST_F(ProgramTest, WithoutAnXDisplayItSaysWhatDisplayMustNameAndEndsWithStatus1
     EXPECT_EQ(Result.Output, R.Said) << R.Name;
   }
   EXPECT_FALSE(std::filesystem::exists(Folder.File("setting.dat")));
+}
+
+TEST_F(ProgramTest, AGameThatCannotGoOnSaysSoInABoxUnderItsNameAndEndsWithStatus1) {
+  WriteFileBytes(Folder.File("setting.dat"), "\x00\x10\x00"s);
+  std::filesystem::remove(Folder.File("gamedata"));
+  LinkGameDataWithout(SNORL_PROGRAM_DIR, Folder.File("gamedata"), "Quillmoor.abk");
+  Start();
+  const XWindowId Dialog = WaitForWindow(DialogTitle);
+  ASSERT_NE(Dialog, 0u) << "no dialog";
+  ASSERT_TRUE(PressStart(Dialog));
+
+  const XWindowId Message = WaitForWindow("^Snorl Wumple$");
+  ASSERT_NE(Message, 0u) << "no message box";
+  EXPECT_FALSE(WindowShown(GameTitle)) << "the game's window is still shown";
+  EXPECT_FALSE(Program->Poll(std::chrono::milliseconds(0))) << "ended before the box was answered";
+  ASSERT_TRUE(FocusWindow(Message));
+  ASSERT_TRUE(PressKeys({"Escape"}));
+  ASSERT_TRUE(EndsWithin(*Program));
+  EXPECT_EQ(Program->ExitCode(), 1);
 }
