@@ -1,20 +1,20 @@
 #include "game/building/level_file.h"
 
+#include <algorithm>
+
 #include "platform/file_bytes.h"
 
 std::vector<std::string> CutIntoLines(std::string_view Bytes) {
   std::vector<std::string> Lines;
-  size_t Start = 0;
-  while (Start < Bytes.size()) {
-    const size_t End = Bytes.find_first_of("\r\n", Start);
-    if (End == std::string_view::npos) {
-      Lines.emplace_back(Bytes.substr(Start));
-      break;
-    }
-    Lines.emplace_back(Bytes.substr(Start, End - Start));
+  // One pass over the bytes: find_first_of would search its set of two for every byte.
+  const auto IsLineEnd = [](char Byte) { return Byte == '\r' || Byte == '\n'; };
+  auto Start = Bytes.begin();
+  while (Start != Bytes.end()) {
+    auto End = std::find_if(Start, Bytes.end(), IsLineEnd);
+    Lines.emplace_back(Start, End);
+    if (End != Bytes.end() && *End == '\r') ++End;
+    if (End != Bytes.end() && *End == '\n') ++End;
     Start = End;
-    if (Bytes[Start] == '\r') ++Start;
-    if (Start < Bytes.size() && Bytes[Start] == '\n') ++Start;
   }
   return Lines;
 }
