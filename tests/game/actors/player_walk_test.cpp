@@ -116,6 +116,18 @@ TEST_F(PlayerWalkTest, WalksBackLeftThroughTheScrollBandToTheLeftEnd) {
   EXPECT_EQ(Player->AnimIndex, 1);
 }
 
+TEST_F(PlayerWalkTest, TurningBackInTheFrameAfterTheOvershootWalksTheBandAPixelOff) {
+  // ScrollX has just run one pixel past the band's right end.
+  ScrollX = -513;
+  TPlayerSprite* Player = AddPlayer(128, 126);
+  // The step outside the band leaves ScrollX past its end for one more frame,
+  // so the player scrolls the building back at x 127, and the band's left end
+  // has no overshoot.
+  ExpectWalk(
+      Player, {SDLK_LEFT},
+      {{1, 127, -513}, {2, 127, -512}, {3, 127, -511}, {514, 127, 0}, {515, 126, 0}, {641, 0, 0}});
+}
+
 TEST_F(PlayerWalkTest, WithBothArrowsDownTheRightArrowWins) {
   ScrollX = -512;
   TPlayerSprite* Player = AddPlayer(200, 126);
