@@ -16,9 +16,13 @@
 
 namespace {
 
+// What the best-score file held while the message box was up.
+std::string SavedWhileShown;
+
 // Closes the level file's message box as soon as it is up.
 void CloseTheBox(void*) {
   if (Fl_Window* Box = Fl::modal()) {
+    if (std::filesystem::exists(HiScoreFileName)) SavedWhileShown = ReadFileBytes(HiScoreFileName);
     Box->hide();
     return;
   }
@@ -51,6 +55,8 @@ TEST_F(LevelFileEndGameTest, ALevelFileLostBetweenBuildingsEndsTheGameWithItsBes
   EXPECT_EQ(Engine->Count, 0);
   EXPECT_EQ(HiScore, 0x01020304u);
   EXPECT_EQ(ReadFileBytes(HiScoreFileName), std::string("\x04\x03\x02\x01", 4));
+  // Saved before the message waits for the user: nothing is lost if the game ends there.
+  EXPECT_EQ(SavedWhileShown, std::string("\x04\x03\x02\x01", 4));
 }
 
 }  // namespace

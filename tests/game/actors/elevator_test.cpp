@@ -1,3 +1,4 @@
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,6 +15,7 @@
 #include "game/building/building_globals.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/game/actor_fixtures.h"
+#include "tests/support/game/player_fixtures.h"
 
 namespace {
 
@@ -90,6 +92,10 @@ TEST_F(ElevatorTest, CabinSetsLiftYBeforeItsBankIsLoaded) {
   EXPECT_EQ(Cabin.X, 284);
   EXPECT_EQ(Cabin.Y, 0);
   EXPECT_EQ(Cabin.Z, 20);
+  EXPECT_EQ(Cabin.Width, 64);
+  EXPECT_EQ(Cabin.Height, 64);
+  // Its magenta pixels are see-through.
+  EXPECT_TRUE(Cabin.Image->flags & SDL_SRCCOLORKEY);
   EXPECT_TRUE(Cabin.GoingDown);
   EXPECT_EQ(Cabin.Wait, 0);
   LiftY = 55;
@@ -181,11 +187,33 @@ TEST_F(ElevatorTest, EveryLiftDoorOpensAndClosesOnceAtTheStart) {
   for (TSprite* Door : Doors) {
     EXPECT_EQ(Door->X, 284);
     EXPECT_EQ(Door->Z, 30);
+    EXPECT_EQ(Door->Width, 64);
+    EXPECT_EQ(Door->Height, 64);
+    // Its magenta pixels are see-through.
+    EXPECT_TRUE(Door->Image->flags & SDL_SRCCOLORKEY);
   }
   // The cabin passes the top door in frame 16, while that door is closing.
   ExpectDoorTimeline({Doors.begin(), Doors.end()},
                      {{1, 5, 0, 1}, {6, 10, 1, 1}, {11, 15, 2, 2}, {16, 20, 1, 2}, {21, 95, 0, 2}});
   for (TSprite* Door : Doors) EXPECT_EQ(Door->X, 284);
+}
+
+TEST_F(ElevatorTest, TheCabinAndTheLiftDoorsMoveWithTheBuilding) {
+  AddElevator();
+  TSprite* Cabin = Engine->List->GetSprite(0);
+  // ScrollX as the player leaves it before each frame.
+  for (const double Scroll : {-1.0, -2.0, -272.0, -271.0, -513.0, 1.0, 0.0}) {
+    ScrollX = Scroll;
+    Engine->Update();
+    EXPECT_EQ(Cabin->X, 384 + Scroll) << "ScrollX " << Scroll;
+    for (TSprite* Door : Doors) EXPECT_EQ(Door->X, 384 + Scroll) << "ScrollX " << Scroll;
+  }
+  // Drawn there: the closed door at 176 covers x 112 to 175 of the play area.
+  ScrollX = -272;
+  for (int Frame = 1; Frame <= 30; ++Frame) Engine->Update();
+  for (const int X : {112, 175}) {
+    EXPECT_EQ(PixelRgb(Screen, X, 200), AsShown(Screen, DoorColours[0])) << "x " << X;
+  }
 }
 
 TEST_F(ElevatorTest, MiddleDoorOpensTheFrameAfterTheCabinArrives) {
@@ -215,21 +243,23 @@ TEST_F(ElevatorTest, BottomDoorDoesNotReopenAfterTheTurn) {
 }
 
 TEST_F(ElevatorTest, LiftSoundPlaysAtEachDoorChangeOnlyWhileRiding) {
+  LoadGameSounds();
   // Frame -> lift sounds started in it: the three doors closing at the start,
   // then each door that opens or starts closing on the cabin's way.
-  const std::map<int, int> WhileRiding = {{11, 3},  {97, 1},   {348, 1},  {427, 1}, {678, 1},
-                                          {759, 1}, {1010, 1}, {1089, 1}, {1340, 1}};
+  const std::map<int, std::vector<int>> WhileRiding = {{11, {4, 4, 4}}, {97, {4}},   {348, {4}},
+                                                       {427, {4}},      {678, {4}},  {759, {4}},
+                                                       {1010, {4}},     {1089, {4}}, {1340, {4}}};
   for (const bool Riding : {false, true}) {
     Engine->ClearSprites();
     LiftY = 0;
     InLift = Riding;
     AddElevator();
     for (int Frame = 1; Frame <= 1420; ++Frame) {
-      const int Before = Engine->Channel;
+      const int8_t Before = Engine->Channel;
       Engine->Update();
-      const int Played = (Engine->Channel - Before + 8) % 8;
       const auto Expected = WhileRiding.find(Frame);
-      EXPECT_EQ(Played, Riding && Expected != WhileRiding.end() ? Expected->second : 0)
+      EXPECT_EQ(SlotsPlayedSince(Before),
+                Riding && Expected != WhileRiding.end() ? Expected->second : std::vector<int>{})
           << (Riding ? "riding" : "not riding") << ", frame " << Frame;
     }
   }

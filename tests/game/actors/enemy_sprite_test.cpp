@@ -1,5 +1,6 @@
 #include "game/actors/enemy_sprite.h"
 
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -67,6 +68,8 @@ TEST_F(EnemySpriteTest, IsMadeAtItsStartInTheBuilding) {
   EXPECT_EQ(Enemy->Z, 40);
   EXPECT_EQ(Enemy->Width, 32);
   EXPECT_EQ(Enemy->Height, 32);
+  // Its magenta pixels are see-through.
+  EXPECT_TRUE(Enemy->Image->flags & SDL_SRCCOLORKEY);
 }
 
 TEST_F(EnemySpriteTest, WalkingRightComesBackAtTheLeftEdge) {
@@ -134,6 +137,34 @@ TEST_F(EnemySpriteTest, OnlyAnXBeyondTheEdgesIsShifted) {
     Engine->Update();
     EXPECT_EQ(Enemy->MapX, R.ExpectedMapX) << "x " << R.LastX;
     EXPECT_EQ(Enemy->X, R.ExpectedMapX - 200) << "x " << R.LastX;
+  }
+}
+
+TEST_F(EnemySpriteTest, AnEnemyThatReachesAnEndAsItGoesOutOfSightTurnsAndComesBackAtOnce) {
+  struct Row {
+    const char* Name;
+    double LastX, MapX;  // where it was drawn in the previous frame, and its building x
+    int8_t Direction;
+    double ScrollX;  // the building scrolled on by a pixel since
+    double ExpectedMapX, ExpectedX;
+    int8_t ExpectedDirection;
+  };
+  // The turn looks at the building x the step gives, before the shift.
+  const Row Rows[] = {
+      {"walking left, the building scrolling left", -33, -31, -1, -3, 320, 317, 1},
+      {"walking right, the building scrolling right", 321, 831, 1, -509, 480, -29, -1},
+  };
+  for (const Row& R : Rows) {
+    Engine->ClearSprites();
+    ScrollX = R.ScrollX;
+    TEnemySprite* Enemy =
+        AddEnemy(R.Direction == 1 ? SeedWalkingRight : SeedWalkingLeft, R.MapX, 128);
+    Enemy->X = R.LastX;
+    Engine->Update();
+    EXPECT_EQ(Enemy->MapX, R.ExpectedMapX) << R.Name;
+    EXPECT_EQ(Enemy->X, R.ExpectedX) << R.Name;
+    EXPECT_EQ(Enemy->Direction, R.ExpectedDirection) << R.Name;
+    EXPECT_EQ(Enemy->AnimIndex, R.ExpectedDirection == 1 ? 0 : 1) << R.Name;
   }
 }
 

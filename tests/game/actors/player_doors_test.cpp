@@ -148,6 +148,18 @@ TEST_F(PlayerDoorsTest, SpaceAtAnOpenDoorReleasesTheKeySilently) {
   EXPECT_EQ(RecorderLog(), "");
 }
 
+TEST_F(PlayerDoorsTest, ADoorIsFoundByItsBoxWhereverItsPictureIsBlack) {
+  // A door's picture has no see-through colour, and black is what the pixel test
+  // takes for empty in such a picture: only the box test finds this door.
+  WriteSolidCellsBank("porta1.abk", 32, 48, {0x000000, 0x000000});
+  TPorta* Door = AddDoor("true", 48);
+  AddPlayer(47, 126);
+  KeyState()[SDLK_SPACE] = 1;
+  Engine->Update();
+  EXPECT_TRUE(Door->Opened);
+  EXPECT_EQ(KeyState()[SDLK_SPACE], 0);
+}
+
 TEST_F(PlayerDoorsTest, SpaceHeldDuringAJumpOpensNothingAndKeepsTheKey) {
   TPorta* First = AddDoor(Recorder("first"), 48);
   TPorta* Second = AddDoor(Recorder("second"), 144);
@@ -172,6 +184,35 @@ TEST_F(PlayerDoorsTest, SpaceHeldDuringAJumpOpensNothingAndKeepsTheKey) {
   EXPECT_EQ(RecorderLog(), Recorded("\"second\""));
 }
 
+TEST_F(PlayerDoorsTest, AJumpIsOffTheFloorFromItsFirstFrameAndBackOnItInItsLast) {
+  struct Row {
+    const char* Name;
+    double StartX;
+    int AlignedInFrame;  // the jump starts in frame 1
+    bool Opened;
+  };
+  const Row Rows[] = {
+      {"aligned in the jump's first frame", 99, 1, false},
+      {"aligned in the jump's last frame", 8, 92, true},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    Engine->ClearSprites();
+    ReleaseAllKeys();
+    TPorta* Door = AddDoor("true", 100);
+    TPlayerSprite* Player = AddPlayer(R.StartX, 126);
+    KeyState()[SDLK_SPACE] = 1;
+    for (int Frame = 1; Frame <= R.AlignedInFrame; ++Frame) {
+      KeyState()[SDLK_UP] = Frame == 1;
+      Engine->Update();
+    }
+    EXPECT_EQ(Player->X, 100);
+    EXPECT_EQ(Player->Y, R.Opened ? 126 : 125);
+    EXPECT_EQ(Door->Opened, R.Opened);
+    EXPECT_EQ(KeyState()[SDLK_SPACE], R.Opened ? 0 : 1);
+  }
+}
+
 TEST_F(PlayerDoorsTest, TheDoorSequenceRunsInItsOrderAroundTheProgram) {
   struct Row {
     const char* Name;
@@ -191,6 +232,8 @@ TEST_F(PlayerDoorsTest, TheDoorSequenceRunsInItsOrderAroundTheProgram) {
        16, 640, 480, 160, 112},
       {"window, the building's last door", false, 16, 1, gsBuildLevel, 320, 256, 16, 320, 256, 0,
        0},
+      {"window, the door before the building's last", false, 16, 2, gsRunning, 320, 256, 16, 320,
+       256, 0, 0},
   };
   for (const Row& R : Rows) {
     SCOPED_TRACE(R.Name);
@@ -205,6 +248,7 @@ TEST_F(PlayerDoorsTest, TheDoorSequenceRunsInItsOrderAroundTheProgram) {
       Settings.ColorDepth = static_cast<uint8_t>(R.Depth);
     }
     DoorsLeft = R.DoorsLeftBefore;
+    GameState = gsRunning;
     TPorta* Door = AddDoor(ProgramWatch::Command, 48);
     auto* Watcher =
         static_cast<TListWatcher*>(Engine->AddSprite(std::make_unique<TListWatcher>(), "watch"));

@@ -1,6 +1,8 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -24,13 +26,18 @@ class PlayerElevatorTest : public PlayerTest {
     ScrollX = -272 + 20;
     return AddPlayer(128, 126);
   }
+  // One frame; the sounds it started are kept by frame.
   void Step() {
+    const int8_t Before = Engine->Channel;
     Engine->Update();
     ++Frames;
+    const std::vector<int> Slots = SlotsPlayedSince(Before);
+    if (!Slots.empty()) Played[Frames] = Slots;
   }
 
   TAscensore* Cabin = nullptr;
   int Frames = 0;
+  std::map<int, std::vector<int>> Played;
 };
 
 TEST_F(PlayerElevatorTest, BoardsAtTheMiddleStopAndLeavesAtTheBottomFloor) {
@@ -81,6 +88,10 @@ TEST_F(PlayerElevatorTest, BoardsAtTheMiddleStopAndLeavesAtTheBottomFloor) {
   EXPECT_EQ(Player->EntryLiftY, 96);
   EXPECT_EQ(Cabin->Y, 176);
   EXPECT_EQ(Player->Direction, 1);
+  // Footsteps on the middle floor and again on the bottom floor; none in the
+  // cabin, though the walk ran on to its fourth picture there in frame 114.
+  const std::map<int, std::vector<int>> Footsteps = {{94, {3}}, {464, {3}}, {484, {3}}};
+  EXPECT_EQ(Played, Footsteps);
 }
 
 TEST_F(PlayerElevatorTest, BoardsOnlyAtAStopAtXExactly112FromAFloor) {
@@ -89,19 +100,29 @@ TEST_F(PlayerElevatorTest, BoardsOnlyAtAStopAtXExactly112FromAFloor) {
     int BoardingFrame;  // the frame in which the cabin stands at x 112
     int SpaceFrom;      // the frame from which the space bar is held
     int UpAt;           // the frame in which the up arrow is seen, 0 for none
+    uint32_t Cabin;     // the colour of the cabin's picture
     bool Boards;
   };
+  constexpr uint32_t Grey = 0x808080;
+  // The cabin is found by its picture: one that shows nothing is not there.
+  constexpr uint32_t SeeThrough = 0xFF00FF;
   const Row Rows[] = {
-      {"cabin at its stop", 200, 1, 0, true},
-      {"cabin moving past the player", 360, 1, 0, false},
-      {"space bar down a frame too late", 200, 201, 0, false},
-      {"player in a jump", 200, 1, 190, false},
+      {"cabin at its stop", 200, 1, 0, Grey, true},
+      // The cabin has just stopped: the ride starts from this floor all the same.
+      {"cabin in the frame of its arrival", 96, 1, 0, Grey, true},
+      {"cabin in the last frame of its stop", 346, 1, 0, Grey, true},
+      {"cabin in the frame it moves on", 347, 1, 0, Grey, false},
+      {"cabin moving past the player", 360, 1, 0, Grey, false},
+      {"space bar down a frame too late", 200, 201, 0, Grey, false},
+      {"player in a jump", 200, 1, 190, Grey, false},
+      {"cabin see-through", 200, 1, 0, SeeThrough, false},
   };
   for (const Row& R : Rows) {
     Engine->ClearSprites();
     ReleaseAllKeys();
     InLift = false;
     LiftY = 0;
+    WriteSolidCellsBank("ascensore.abk", 64, 64, {R.Cabin});
     TPlayerSprite* Player = AddCabinAndPlayer(R.BoardingFrame);
     while (Frames < R.BoardingFrame + 60) {
       KeyState()[SDLK_SPACE] = Frames + 1 >= R.SpaceFrom;
@@ -114,6 +135,74 @@ TEST_F(PlayerElevatorTest, BoardsOnlyAtAStopAtXExactly112FromAFloor) {
     }
     EXPECT_EQ(InLift, R.Boards) << R.Name;
     EXPECT_EQ(Player->Z, R.Boards ? 25 : 50) << R.Name;
+  }
+}
+
+TEST_F(PlayerElevatorTest, ASecondRideRestsOnTheStandingPictureAgainAndWaitsAnew) {
+  struct Row {
+    const char* Name;
+    int LeftUntil;  // the left arrow is held from frame 448 to this one, then the right arrow
+    bool SpaceWhileLeft;
+    int BoardingFrame;
+    double ScrollXAtBoarding;
+    int32_t Direction;
+    int8_t Walk, Stand;
+  };
+  // The first ride ends at the bottom floor in frame 447; the cabin stands there
+  // until frame 676, and stands at x 112 when ScrollX stood at -272 at its move.
+  const Row Rows[] = {
+      {"straight back, walking left", 800, true, 449, -271, -1, 1, 3},
+      {"back and round again, walking right", 457, false, 467, -273, 1, 0, 2},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    Engine->ClearSprites();
+    ReleaseAllKeys();
+    InLift = false;
+    LiftY = 0;
+    TPlayerSprite* Player = AddCabinAndPlayer(100);
+    KeyState()[SDLK_SPACE] = 1;
+    while (Frames < 447) Step();
+    ASSERT_FALSE(InLift);
+    ASSERT_EQ(Player->Y, 206);
+    while (Frames < R.BoardingFrame) {
+      const bool Left = Frames + 1 <= R.LeftUntil;
+      KeyState()[SDLK_LEFT] = Left;
+      KeyState()[SDLK_RIGHT] = !Left;
+      KeyState()[SDLK_SPACE] = !Left || R.SpaceWhileLeft;
+      Step();
+      ASSERT_EQ(InLift, Frames == R.BoardingFrame) << "frame " << Frames;
+    }
+    EXPECT_EQ(Player->EntryLiftY, 176);
+    EXPECT_EQ(ScrollX, R.ScrollXAtBoarding);
+    // No arrow from here on: after the ride the walk comes back by itself.
+    KeyState()[SDLK_LEFT] = 0;
+    KeyState()[SDLK_RIGHT] = 0;
+    // Up through 177 and 176 to the stop at 96, where the cabin arrives in frame
+    // 758: the player leaves in the 21st frame after.
+    while (Frames < 778) {
+      Step();
+      ASSERT_TRUE(InLift) << "frame " << Frames;
+      // The walk has run to its end and rests on its standing picture.
+      if (Frames >= 500) {
+        ASSERT_EQ(Player->AnimIndex, R.Stand) << "frame " << Frames;
+      }
+    }
+    EXPECT_EQ(Player->ExitWait, 20);
+    Step();
+    EXPECT_FALSE(InLift);
+    EXPECT_EQ(Player->Y, 126);
+    EXPECT_EQ(Player->Z, 50);
+    EXPECT_EQ(Player->ExitWait, 0);
+    EXPECT_EQ(Player->Direction, R.Direction);
+    // The standing picture ends at its next step; the walk goes on from there.
+    while (Frames < 830) {
+      Step();
+      if (Frames >= 784) {
+        ASSERT_EQ(Player->AnimIndex, R.Walk) << "frame " << Frames;
+      }
+    }
+    EXPECT_EQ(ScrollX, R.ScrollXAtBoarding - 51 * R.Direction);
   }
 }
 

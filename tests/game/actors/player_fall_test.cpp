@@ -15,6 +15,7 @@
 #include "game/records/hi_score.h"
 #include "tests/support/engine/sprites_of.h"
 #include "tests/support/game/player_fixtures.h"
+#include "tools/bank_writer/bank_writer.h"
 
 namespace {
 
@@ -70,6 +71,34 @@ TEST_F(PlayerFallTest, AContactFixesTheFloorTheNextPlayerComesBackOn) {
   }
 }
 
+TEST_F(PlayerFallTest, AnEnemyTouchesThePlayerOnlyWithItsPicture) {
+  // The enemy's left half shows; its right half is see-through.
+  std::vector<uint32_t> Picture(32 * 32);
+  for (std::size_t k = 0; k < Picture.size(); ++k) Picture[k] = k % 32 < 16 ? 0x804020 : 0xFF00FF;
+  WriteBankFile("gamedata/carrello.abk", Rgb565Picture(32, 32, Picture));
+  struct Row {
+    const char* Name;
+    double Offset;  // the enemy's x from the player's, before the player's step
+    bool Touched;
+  };
+  const Row Rows[] = {
+      {"its picture over the player's right side", 20, true},
+      {"only its see-through half over the player's left side", -20, false},
+  };
+  for (const Row& R : Rows) {
+    Engine->ClearSprites();
+    TPlayerSprite* Player = nullptr;
+    Engine->AddSprite(std::make_unique<TPlacedEnemy>([&](TPlacedEnemy& Enemy) {
+                        Enemy.X = Player->X + R.Offset;
+                        Enemy.Y = Player->Y;
+                      }),
+                      "00Enemy");
+    Player = AddPlayer(50, 126);
+    Engine->Update();
+    EXPECT_EQ(Player->Dying, R.Touched) << R.Name;
+  }
+}
+
 TEST_F(PlayerFallTest, AnEnemyAtADoorTouchesThePlayerOnlyAfterTheDoorIsOpened) {
   auto* Door =
       static_cast<TPorta*>(Engine->AddSprite(std::make_unique<TPorta>("true", 48, 112), "00Porta"));
@@ -88,28 +117,34 @@ TEST_F(PlayerFallTest, TheFallEndsBelowThePlayAreaWithASuccessorOnTheSameFloor) 
   struct Row {
     double Y;
     int RemovedInFrame;  // counted from the contact's frame
+    int32_t Lives;       // before the fall
   };
-  for (const Row& R : {Row{206, 43}, Row{126, 83}, Row{46, 123}}) {
+  // Two lives left are not the last one.
+  for (const Row& R : {Row{206, 43, 5}, Row{126, 83, 5}, Row{46, 123, 2}}) {
     Engine->ClearSprites();
-    Lives = 5;
+    Lives = R.Lives;
     int Frame = 0;
     AddEnemy([&] { return Frame == 0; });
     TPlayerSprite* Player = AddPlayer(50, R.Y);
     Engine->Update();  // the contact
     ASSERT_TRUE(Player->Dying);
     for (Frame = 1; Frame < R.RemovedInFrame; ++Frame) {
+      const int8_t Falling = Engine->Channel;
       Engine->Update();
       ASSERT_EQ(LastPlayer(), Player) << "y " << R.Y << ", frame " << Frame;
       ASSERT_EQ(Player->Y, R.Y + 2 * Frame) << "y " << R.Y << ", frame " << Frame;
+      // The walk goes on animating, but a falling player makes no footsteps.
+      ASSERT_EQ(SlotsPlayedSince(Falling), std::vector<int>{})
+          << "y " << R.Y << ", frame " << Frame;
     }
-    EXPECT_EQ(Lives, 5);
+    EXPECT_EQ(Lives, R.Lives);
     const int8_t Before = Engine->Channel;
     Engine->Update();
     TPlayerSprite* Successor = LastPlayer();
     ASSERT_NE(Successor, nullptr) << "y " << R.Y;
     EXPECT_NE(Successor, Player) << "y " << R.Y;
     EXPECT_EQ(PlayerCount(), 1) << "y " << R.Y;
-    EXPECT_EQ(Lives, 4) << "y " << R.Y;
+    EXPECT_EQ(Lives, R.Lives - 1) << "y " << R.Y;
     // Made at the falling player's x, and moved in the same frame.
     EXPECT_EQ(Successor->X, 52) << "y " << R.Y;
     EXPECT_EQ(Successor->Y, R.Y) << "y " << R.Y;
@@ -162,13 +197,16 @@ TEST_F(PlayerFallTest, ASuccessorAfterAContactAtScrollXOneScrollsWithoutTheOvers
 TEST_F(PlayerFallTest, LosingTheLastLifeEndsTheGameAndSavesTheBestScore) {
   struct Row {
     const char* Name;
+    int32_t Tick;  // the frames the player had lived before its fall
     uint32_t Score, HiScore, Expected;
   };
   const Row Rows[] = {
-      {"best score not beaten", 7, 10, 10},
-      {"best score equalled", 10, 10, 10},
-      {"best score beaten", 12, 10, 12},
-      {"compared unsigned", 0x80000000u, 5, 0x80000000u},
+      {"best score not beaten", 0, 7, 10, 10},
+      {"best score equalled", 0, 10, 10, 10},
+      {"best score beaten", 0, 12, 10, 12},
+      {"compared unsigned", 0, 0x80000000u, 5, 0x80000000u},
+      // The point of the last frame's count comes before the game ends.
+      {"a point in the last frame beats it", 7, 9, 9, 10},
   };
   for (const Row& R : Rows) {
     SCOPED_TRACE(R.Name);
@@ -180,6 +218,7 @@ TEST_F(PlayerFallTest, LosingTheLastLifeEndsTheGameAndSavesTheBestScore) {
     HiScore = R.HiScore;
     TPlayerSprite* Player = AddPlayer(50, 206);
     Player->Dying = true;
+    Player->Tick = R.Tick;
     // 43 frames of falling from the bottom floor, the last of them ending the game.
     for (int Frame = 1; Frame < 43; ++Frame) Engine->Update();
     ASSERT_EQ(GameState, gsRunning);

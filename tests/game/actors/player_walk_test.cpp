@@ -9,8 +9,10 @@
 #include "engine/sprite_bank.h"
 #include "engine/sprite_engine.h"
 #include "game/actors/player_sprite.h"
+#include "game/actors/porta.h"
 #include "game/building/building_globals.h"
 #include "game/main_loop/game_state.h"
+#include "tests/support/game/door_fixtures.h"
 #include "tests/support/game/player_fixtures.h"
 
 namespace {
@@ -116,6 +118,18 @@ TEST_F(PlayerWalkTest, WalksBackLeftThroughTheScrollBandToTheLeftEnd) {
   EXPECT_EQ(Player->AnimIndex, 1);
 }
 
+TEST_F(PlayerWalkTest, TurningBackInTheFrameAfterTheOvershootWalksTheBandAPixelOff) {
+  // ScrollX has just run one pixel past the band's right end.
+  ScrollX = -513;
+  TPlayerSprite* Player = AddPlayer(128, 126);
+  // The step outside the band leaves ScrollX past its end for one more frame,
+  // so the player scrolls the building back at x 127, and the band's left end
+  // has no overshoot.
+  ExpectWalk(
+      Player, {SDLK_LEFT},
+      {{1, 127, -513}, {2, 127, -512}, {3, 127, -511}, {514, 127, 0}, {515, 126, 0}, {641, 0, 0}});
+}
+
 TEST_F(PlayerWalkTest, WithBothArrowsDownTheRightArrowWins) {
   ScrollX = -512;
   TPlayerSprite* Player = AddPlayer(200, 126);
@@ -127,15 +141,20 @@ TEST_F(PlayerWalkTest, WithBothArrowsDownTheRightArrowWins) {
 }
 
 TEST_F(PlayerWalkTest, OnlyAnEntryOfExactlyOneCountsAsDown) {
+  // A door the player stands at in each of the two frames.
+  const TPorta* Doors[] = {AddDoor("true", 101), AddDoor("true", 102)};
   TPlayerSprite* Player = AddPlayer(100, 126);
   for (const Uint8 Entry : {2, 255}) {
     KeyState()[SDLK_LEFT] = Entry;
     KeyState()[SDLK_UP] = Entry;
+    KeyState()[SDLK_SPACE] = Entry;
     Engine->Update();
     EXPECT_EQ(Player->Direction, 1) << "entry " << int(Entry);
     EXPECT_FALSE(Player->Jumping) << "entry " << int(Entry);
+    EXPECT_EQ(KeyState()[SDLK_SPACE], Entry) << "entry " << int(Entry);
   }
   EXPECT_EQ(Player->X, 102);
+  for (const TPorta* Door : Doors) EXPECT_FALSE(Door->Opened) << "door at " << Door->X;
 }
 
 TEST_F(PlayerWalkTest, ATurnShowsTheOtherWalkAtTheSameStep) {
