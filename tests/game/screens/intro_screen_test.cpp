@@ -142,6 +142,33 @@ TEST_F(IntroScreenTest, ShowsTheLastAndTheBestScore) {
   }
 }
 
+TEST_F(IntroScreenTest, ShowsTheScoresOfTheMoment) {
+  // Score and HiScore as they are set before each frame, and the digits that frame shows.
+  struct Row {
+    int Frame;
+    uint32_t FrameScore, FrameHiScore;
+    std::string ScoreDigits, HiScoreDigits;
+  };
+  const Row Rows[] = {
+      {1, 7, 300, "000007", "000300"},           {2, 8, 300, "000008", "000300"},
+      {3, 8, 4567, "000008", "004567"},          {4, 0, 0, "000000", "000000"},
+      {5, 999999, 1234567, "999999", "1234567"},
+  };
+  Score = Rows[0].FrameScore;
+  HiScore = Rows[0].FrameHiScore;
+  ShowIntroScreen();
+  for (const Row& R : Rows) {
+    Score = R.FrameScore;
+    HiScore = R.FrameHiScore;
+    Engine->Update();
+    ASSERT_NE(Intro(), nullptr) << "frame " << R.Frame;
+    EXPECT_EQ(Cells(1, 10, 12 + R.ScoreDigits.size()), PlainLine(6) + R.ScoreDigits)
+        << "frame " << R.Frame;
+    EXPECT_EQ(Cells(1, 11, 12 + R.HiScoreDigits.size()), PlainLine(7) + R.HiScoreDigits)
+        << "frame " << R.Frame;
+  }
+}
+
 TEST_F(IntroScreenTest, SpaceBarStartsANewGame) {
   ShowIntroScreen();
   for (int Frame = 1; Frame <= 3; ++Frame) {
