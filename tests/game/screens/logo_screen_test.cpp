@@ -69,6 +69,7 @@ TEST_F(LogoScreenTest, WindowHasTheLogoAlone) {
   EXPECT_TRUE(Logo->Redraw);
   EXPECT_FALSE(Logo->AlphaOn);
   EXPECT_EQ(Logo->Alpha, 255);
+  EXPECT_EQ(Logo->Image->flags & SDL_SRCCOLORKEY, 0u) << "magenta is drawn as it is";
   // Rendered once at creation.
   EXPECT_EQ(PixelRgb(Logo->Image.get(), 150, 55), AsShown(Logo->Image.get(), LogoColour));
   EXPECT_TRUE(BorderPending);
