@@ -177,6 +177,10 @@ TEST_F(GameLoopTest, EachPassSleepsWhatFrameWaitTimeReturned) {
         std::size_t Pass = 0;
         SetFrameClock([&Now] { return Now; });
         SetFrameSleep([&](uint32_t Milliseconds) {
+          if (Pass == 0) {
+            std::fprintf(stderr, "slept %u ms before the first pass\n", Milliseconds);
+            std::exit(6);
+          }
           const Row& R = Rows[Pass - 1];
           if (Milliseconds != R.Sleep) {
             std::fprintf(stderr, "pass %zu, %s: slept %u ms, not %u\n", Pass, R.Name, Milliseconds,
