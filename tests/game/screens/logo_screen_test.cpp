@@ -150,8 +150,11 @@ TEST_F(LogoScreenTest, FullScreenWithTheBorderDrawnAddsTheLogoAlone) {
 }
 
 TEST_F(LogoScreenTest, BackgroundFrameIsReusableAfterTheLogo) {
-  // As the player adds it after a door's program in full screen.
+  // As the player adds it after a door's program in full screen: drawing is still confined to
+  // the play area, as the logo screen's frame left it, and the border must go beyond it all the
+  // same.
   OpenFullScreen();
+  Engine->SetClipArea(160, 112, 320, 256);
   Engine->AddSprite(std::make_unique<Tbackground640x480>(), "0000bg");
   Engine->Update();
   EXPECT_EQ(Engine->Count, 0);
