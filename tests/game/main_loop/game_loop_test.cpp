@@ -141,9 +141,13 @@ TEST_F(GameLoopTest, QAndTheWindowsCloseQuit) {
 }
 
 TEST_F(GameLoopTest, MainLoopRunsPassesUntilQuit) {
-  // The clock jumps a whole period each time: no pass waits.
+  // The clock jumps a whole period each time: no pass waits. Passes that never reach the probe
+  // must not hang the test either.
   uint32_t Now = 0;
-  SetFrameClock([&Now] { return Now += 20; });
+  SetFrameClock([&Now] {
+    if (Now == 100 * 20) std::exit(5);
+    return Now += 20;
+  });
   AddProbe([](TStandIn& Self) {
     if (Self.X == 2) Push(QuitEvent());
     // Still running long after the quit: a loop that never ends must not hang the test.
