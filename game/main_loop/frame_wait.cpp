@@ -14,6 +14,11 @@ constexpr uint32_t FramePeriod = 20;
 
 using TFrameClock = TClockOverride<SDL_GetTicks>;
 
+std::function<void(uint32_t)>& FrameSleep() {
+  static std::function<void(uint32_t)> Sleep;
+  return Sleep;
+}
+
 }  // namespace
 
 uint32_t FrameWaitTime() {
@@ -27,3 +32,13 @@ uint32_t FrameWaitTime() {
 }
 
 void SetFrameClock(std::function<uint32_t()> Clock) { TFrameClock::Set(std::move(Clock)); }
+
+void SleepFrameWait(uint32_t Milliseconds) {
+  if (FrameSleep()) {
+    FrameSleep()(Milliseconds);
+  } else {
+    SDL_Delay(Milliseconds);
+  }
+}
+
+void SetFrameSleep(std::function<void(uint32_t)> Sleep) { FrameSleep() = std::move(Sleep); }

@@ -58,6 +58,6 @@ void MainLoopPass() {
 void MainLoop() {
   for (;;) {
     MainLoopPass();
-    SDL_Delay(FrameWaitTime());
+    SleepFrameWait(FrameWaitTime());
   }
 }

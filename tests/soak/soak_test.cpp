@@ -1,13 +1,17 @@
 // The whole game for a long run under random keys: logo, introduction, buildings, doors whose
 // programs end at once, deaths, game over and new games, through the real main-loop pass, in
 // full screen, where each door's program also leaves and sets the video mode again.
+// SNORL_SOAK_FRAMES sets the number of engine frames for a longer run by hand.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -23,7 +27,7 @@
 
 namespace {
 
-constexpr int64_t Frames = 200000;
+constexpr int64_t DefaultFrames = 200000;
 constexpr int64_t SettledFrames = 10000;
 constexpr int64_t MiB = 1024 * 1024;
 constexpr uint32_t Seed = 20240611;
@@ -33,6 +37,26 @@ constexpr int DoorLines = 20;
 // in the frame it leaves the screen, and the full-screen frame that a door's program appends
 // on its return. The logo (3) and introduction (1) screens hold fewer.
 constexpr int32_t MaxSprites = 29 + 1 + 1;
+
+// Under the sanitizers the resident size grows with their own records (of freed blocks, of the
+// stacks that allocate), not with the game's memory: the bound holds in the normal build.
+#ifdef SNORL_SANITIZED
+constexpr bool MeasuresTheGamesMemory = false;
+#else
+constexpr bool MeasuresTheGamesMemory = true;
+#endif
+
+// The run's length: DefaultFrames, or SNORL_SOAK_FRAMES, which must be a whole number of frames
+// beyond the settling ones. 0 when the variable holds anything else.
+int64_t SoakFrames() {
+  const char* Text = std::getenv("SNORL_SOAK_FRAMES");
+  if (!Text) return DefaultFrames;
+  const char* End = Text + std::strlen(Text);
+  int64_t Frames = 0;
+  const auto [Stop, Error] = std::from_chars(Text, End, Frames);
+  if (Error != std::errc{} || Stop != End || Frames <= SettledFrames) return 0;
+  return Frames;
+}
 
 int64_t ResidentBytes() {
   std::ifstream Statm("/proc/self/statm");
@@ -44,7 +68,9 @@ int64_t ResidentBytes() {
 
 }  // namespace
 
-TEST(Soak, TwoHundredThousandFramesAlongTheWholeRoad) {
+TEST(Soak, ManyFramesAlongTheWholeRoad) {
+  const int64_t Frames = SoakFrames();
+  ASSERT_GT(Frames, 0) << "SNORL_SOAK_FRAMES must be a number of frames above " << SettledFrames;
   GameFolder Folder(SNORL_PROGRAM_DIR, TSettings{1, 16, 0}, DoorLines);
   MusicEnabled = 0;
   StartHeadlessGame();
@@ -92,6 +118,8 @@ TEST(Soak, TwoHundredThousandFramesAlongTheWholeRoad) {
   }
   EXPECT_GE(FewestSprites, 0);
   EXPECT_LE(MostSprites, MaxSprites);
-  EXPECT_LE(FinalResident - SettledResident, MiB);
+  if (MeasuresTheGamesMemory) {
+    EXPECT_LE(FinalResident - SettledResident, MiB);
+  }
   ResetGameGlobals();
 }

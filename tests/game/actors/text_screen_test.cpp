@@ -36,7 +36,9 @@ TEST_F(TextScreenTest, StartsFromTheCurrentScoreAndLives) {
   for (const Row& R :
        {Row{0, 5, "score 00000 lives 05"}, Row{1234, 3, "score 01234 lives 03"},
         Row{99999, 1, "score 99999 lives 01"}, Row{100000, 5, "score 100000 lives 05"},
-        Row{1234567, 2, "score 1234567 lives 02"}}) {
+        Row{1234567, 2, "score 1234567 lives 02"},
+        // A score of 2^31 or more goes to the padding as a signed number.
+        Row{2147483648u, 5, "score -2147483648 lives 05"}}) {
     Score = R.RowScore;
     Lives = R.RowLives;
     TTextScreen Line;

@@ -100,10 +100,12 @@ TEST_F(TileLayersTest, ForegroundFollowsOnlyTheExactBackGroundID) {
     Engine->ClearSprites();
     TSprite* Background = AddBackground(SpriteID);
     TSprite* Foreground = AddForeground();
+    // Away from 0, where a layer that lost its x would land.
+    Foreground->X = -24;
     ScrollX = -40;
     Engine->Update();
     EXPECT_EQ(Background->X, -40) << '"' << SpriteID << '"';
-    EXPECT_EQ(Foreground->X, 0) << '"' << SpriteID << '"';
+    EXPECT_EQ(Foreground->X, -24) << '"' << SpriteID << '"' << ": the foreground keeps its x";
   }
 }
 

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -138,9 +141,13 @@ TEST_F(GameLoopTest, QAndTheWindowsCloseQuit) {
 }
 
 TEST_F(GameLoopTest, MainLoopRunsPassesUntilQuit) {
-  // The clock jumps a whole period each time: no pass waits.
+  // The clock jumps a whole period each time: no pass waits. Passes that never reach the probe
+  // must not hang the test either.
   uint32_t Now = 0;
-  SetFrameClock([&Now] { return Now += 20; });
+  SetFrameClock([&Now] {
+    if (Now == 100 * 20) std::exit(5);
+    return Now += 20;
+  });
   AddProbe([](TStandIn& Self) {
     if (Self.X == 2) Push(QuitEvent());
     // Still running long after the quit: a loop that never ends must not hang the test.
@@ -148,6 +155,55 @@ TEST_F(GameLoopTest, MainLoopRunsPassesUntilQuit) {
     Self.X += 1;
   });
   EXPECT_EXIT(MainLoop(), ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(GameLoopTest, EachPassSleepsWhatFrameWaitTimeReturned) {
+  // The work of each pass, in milliseconds on the fixed clock, and the sleep that must follow.
+  struct Row {
+    const char* Name;
+    uint32_t Work;
+    uint32_t Sleep;
+  };
+  const Row Rows[] = {
+      {"the first pass renews the deadline", 3, 0},
+      {"its partner sleeps the rest of the period", 3, 17},
+      {"a pass at the deadline renews it", 0, 0},
+      {"a pass of 5 ms", 5, 15},
+      {"a pass of 500 ms renews at once", 500, 0},
+      {"and its partner still sleeps a whole period", 0, 20},
+      {"a pass longer than the period", 25, 0},
+      {"a pass of 19 ms sleeps 1", 19, 1},
+      {"the next renews", 1, 0},
+  };
+  EXPECT_EXIT(
+      {
+        uint32_t Now = 1000;
+        std::size_t Pass = 0;
+        SetFrameClock([&Now] { return Now; });
+        SetFrameSleep([&](uint32_t Milliseconds) {
+          if (Pass == 0) {
+            std::fprintf(stderr, "slept %u ms before the first pass\n", Milliseconds);
+            std::exit(6);
+          }
+          const Row& R = Rows[Pass - 1];
+          if (Milliseconds != R.Sleep) {
+            std::fprintf(stderr, "pass %zu, %s: slept %u ms, not %u\n", Pass, R.Name, Milliseconds,
+                         R.Sleep);
+            std::exit(5);
+          }
+          Now += Milliseconds;
+          if (Pass == std::size(Rows)) Push(QuitEvent());
+        });
+        AddProbe([&](TStandIn&) {
+          if (Pass == std::size(Rows)) {
+            std::fprintf(stderr, "%zu passes ran without the sleeps asked for\n", Pass);
+            std::exit(4);
+          }
+          Now += Rows[Pass++].Work;
+        });
+        MainLoop();
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(GameLoopTest, MissingBankEndsTheProgramWithAMessage) {

@@ -16,6 +16,7 @@
 #include "game/records/scrambled_texts.h"
 #include "game/records/settings.h"
 #include "platform/tick_count.h"
+#include "tests/game/main_loop/window_icon_calls.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/icon_bitmap.h"
 #include "tests/support/engine/wave_file.h"
@@ -96,27 +97,35 @@ TEST_F(InitGameTest, SetsTheCaption) {
   EXPECT_EQ(IconTitle, nullptr);
 }
 
-TEST_F(InitGameTest, StartsWhateverTheIcon) {
+TEST_F(InitGameTest, StartsWhateverTheIconAndSetsItBeforeTheVideoMode) {
   struct Row {
     const char* Name;
     bool FullScreen;
     std::string Icon;  // empty: no icon.bmp
+    bool IconSet;
   };
   ASSERT_NO_FATAL_FAILURE(WriteIconBitmap("valid.bmp"));
   const std::string Valid = ReadFileBytes("valid.bmp");
   const Row Rows[] = {
-      {"window, icon.bmp present", false, Valid},
-      {"window, icon.bmp missing", false, ""},
-      {"window, icon.bmp unreadable", false, "not a bitmap"},
-      {"full screen, icon.bmp present", true, Valid},
+      {"window, icon.bmp present", false, Valid, true},
+      {"window, icon.bmp missing", false, "", false},
+      {"window, icon.bmp unreadable", false, "not a bitmap", false},
+      {"full screen, icon.bmp present", true, Valid, false},
   };
   for (const Row& R : Rows) {
     std::filesystem::remove("icon.bmp");
     if (!R.Icon.empty()) WriteFileBytes("icon.bmp", R.Icon);
     WriteSettings(R.FullScreen ? 1 : 0, 16);
+    IconCalls().clear();
     InitGame();
     EXPECT_NE(Screen, nullptr) << R.Name;
     EXPECT_NE(Engine, nullptr) << R.Name;
+    ASSERT_EQ(IconCalls().size(), R.IconSet ? 1u : 0u) << R.Name;
+    if (R.IconSet) {
+      EXPECT_EQ(IconCalls()[0].Width, 32) << R.Name;
+      EXPECT_EQ(IconCalls()[0].Height, 32) << R.Name;
+      EXPECT_FALSE(IconCalls()[0].AfterTheVideoMode) << R.Name;
+    }
     TearDown();
     SetUp();
   }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -120,6 +121,8 @@ TEST_F(IntroScreenTest, ShowsTheLastAndTheBestScore) {
       {"after a game", 123, 0, 4567, "000123", "004567", 18},
       {"best score file missing", 55, 777, std::nullopt, "000055", "000777", 18},
       {"seven digits", 999999, 0, 1234567, "999999", "1234567", 19},
+      // The best score goes to the padding as a signed number, as it always has.
+      {"best score file of 2^32 - 1", 0, 0, 0xFFFFFFFFu, "000000", "0000-1", 18},
   };
   for (const Row& R : Rows) {
     std::remove(HiScoreFileName);
@@ -139,6 +142,51 @@ TEST_F(IntroScreenTest, ShowsTheLastAndTheBestScore) {
       EXPECT_EQ(Cells(R.LastColumn + 1, 11, 1), " ") << R.Name;
     }
     EXPECT_EQ(Cells(0, 12, 20), std::string(20, ' ')) << R.Name;
+  }
+}
+
+TEST_F(IntroScreenTest, TheFirstScreenOfARunShowsNoScores) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  // In a run of its own, which starts with the program's globals as they are at its start: no
+  // game has been played and no best score loaded.
+  EXPECT_EXIT(
+      {
+        ShowIntroScreen();
+        Engine->Update();
+        const std::string Shown = Cells(1, 10, 18) + "|" + Cells(1, 11, 18);
+        if (Shown != PlainLine(6) + "000000|" + PlainLine(7) + "000000") {
+          std::fprintf(stderr, "the screen shows \"%s\"\n", Shown.c_str());
+          std::exit(1);
+        }
+        std::exit(0);
+      },
+      ::testing::ExitedWithCode(0), "");
+}
+
+TEST_F(IntroScreenTest, ShowsTheScoresOfTheMoment) {
+  // Score and HiScore as they are set before each frame, and the digits that frame shows.
+  struct Row {
+    int Frame;
+    uint32_t FrameScore, FrameHiScore;
+    std::string ScoreDigits, HiScoreDigits;
+  };
+  const Row Rows[] = {
+      {1, 7, 300, "000007", "000300"},           {2, 8, 300, "000008", "000300"},
+      {3, 8, 4567, "000008", "004567"},          {4, 0, 0, "000000", "000000"},
+      {5, 999999, 1234567, "999999", "1234567"},
+  };
+  Score = Rows[0].FrameScore;
+  HiScore = Rows[0].FrameHiScore;
+  ShowIntroScreen();
+  for (const Row& R : Rows) {
+    Score = R.FrameScore;
+    HiScore = R.FrameHiScore;
+    Engine->Update();
+    ASSERT_NE(Intro(), nullptr) << "frame " << R.Frame;
+    EXPECT_EQ(Cells(1, 10, 12 + R.ScoreDigits.size()), PlainLine(6) + R.ScoreDigits)
+        << "frame " << R.Frame;
+    EXPECT_EQ(Cells(1, 11, 12 + R.HiScoreDigits.size()), PlainLine(7) + R.HiScoreDigits)
+        << "frame " << R.Frame;
   }
 }
 

@@ -69,6 +69,7 @@ TEST_F(LogoScreenTest, WindowHasTheLogoAlone) {
   EXPECT_TRUE(Logo->Redraw);
   EXPECT_FALSE(Logo->AlphaOn);
   EXPECT_EQ(Logo->Alpha, 255);
+  EXPECT_EQ(Logo->Image->flags & SDL_SRCCOLORKEY, 0u) << "magenta is drawn as it is";
   // Rendered once at creation.
   EXPECT_EQ(PixelRgb(Logo->Image.get(), 150, 55), AsShown(Logo->Image.get(), LogoColour));
   EXPECT_TRUE(BorderPending);
@@ -149,8 +150,11 @@ TEST_F(LogoScreenTest, FullScreenWithTheBorderDrawnAddsTheLogoAlone) {
 }
 
 TEST_F(LogoScreenTest, BackgroundFrameIsReusableAfterTheLogo) {
-  // As the player adds it after a door's program in full screen.
+  // As the player adds it after a door's program in full screen: drawing is still confined to
+  // the play area, as the logo screen's frame left it, and the border must go beyond it all the
+  // same.
   OpenFullScreen();
+  Engine->SetClipArea(160, 112, 320, 256);
   Engine->AddSprite(std::make_unique<Tbackground640x480>(), "0000bg");
   Engine->Update();
   EXPECT_EQ(Engine->Count, 0);

@@ -31,4 +31,5 @@ void ResetGameGlobals() {
   Settings = TSettings{};
   ReleaseAllKeys();
   SetFrameClock({});
+  SetFrameSleep({});
 }

@@ -53,6 +53,9 @@ MessageBoxCloser::MessageBoxCloser(const std::string& TitlePattern)
     : Pattern(TitlePattern), User(StartUser()) {}
 
 std::unique_ptr<ChildProcess> MessageBoxCloser::StartUser() const {
+  // The key goes through XTEST to the window that has the focus (window 0), not as an event sent
+  // to the box: the box closes on the key's press, and a release sent to its window after that
+  // would find no window and fail xdotool.
   return std::make_unique<ChildProcess>(
       std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name", Pattern,
                                "windowfocus", "--sync", "%1", "key", "--window", "0", "Escape"});
