@@ -148,6 +148,55 @@ TEST_F(SpriteTest, CharactersOutsideTheAlphabetOrThePictureDrawNothing) {
   EXPECT_EQ(PixelRgb(Small.Image.get(), 20, 5), 0u);
 }
 
+TEST_F(SpriteTest, RenderBlendsABankWithAnAlphaMaskByItsAlpha) {
+  // A 32-bit bank of 4 x 4 cells, the alpha in the top byte: cell 0 opaque blue, then one cell
+  // of red for each alpha below, drawn over the blue.
+  struct Row {
+    const char* Name;
+    uint8_t Alpha;
+    uint32_t Low, High;  // the range the pixel's 0xRRGGBB falls in, both ends included
+  };
+  const Row Rows[] = {
+      {"wholly see-through keeps the blue", 0x00, 0x0000FF, 0x0000FF},
+      {"half see-through mixes the two", 0x80, 0x700070, 0x900090},
+      {"a quarter of red", 0x40, 0x3000B0, 0x4800D0},
+      {"opaque is red", 0xFF, 0xFF0000, 0xFF0000},
+  };
+  const int Cells = 1 + static_cast<int>(std::size(Rows));
+  BankPicture Picture;
+  Picture.Width = 4 * Cells;
+  Picture.Height = 4;
+  Picture.BitsPerPixel = 32;
+  Picture.RMask = 0x00FF0000;
+  Picture.GMask = 0x0000FF00;
+  Picture.BMask = 0x000000FF;
+  Picture.AMask = 0xFF000000;
+  for (int Y = 0; Y < 4; ++Y) {
+    for (int X = 0; X < Picture.Width; ++X) {
+      const int Cell = X / 4;
+      PutLittleEndian(Picture.Pixels,
+                      Cell == 0 ? 0xFF0000FFu : uint32_t{Rows[Cell - 1].Alpha} << 24 | 0xFF0000, 4);
+    }
+  }
+  WriteBankFile("gamedata/alpha.abk", Picture);
+  TSprite Sprite(
+      CellSetup(std::string(static_cast<std::size_t>(Cells), ' '), 0, 4, 4, "alpha.abk"));
+  ASSERT_TRUE(Sprite.BankSurface->flags & SDL_SRCALPHA) << "a bank with an alpha mask blends";
+  Sprite.Render();
+  Sprite.Text = " 0123";
+  Sprite.Render();
+  EXPECT_EQ(PixelRgb(Sprite.Image.get(), 1, 1), 0x0000FFu) << "opaque blue over blue";
+  for (int k = 0; k < static_cast<int>(std::size(Rows)); ++k) {
+    const Row& R = Rows[k];
+    const uint32_t Shown = PixelRgb(Sprite.Image.get(), 4 * (k + 1) + 2, 2);
+    for (const int Shift : {16, 8, 0}) {
+      const uint32_t Channel = Shown >> Shift & 0xFF;
+      EXPECT_GE(Channel, R.Low >> Shift & 0xFF) << R.Name << ": 0x" << std::hex << Shown;
+      EXPECT_LE(Channel, R.High >> Shift & 0xFF) << R.Name << ": 0x" << std::hex << Shown;
+    }
+  }
+}
+
 TEST_F(SpriteTest, KillMarksTheSpriteDeadAndNothingElse) {
   TSprite Sprite(CellSetup("a", 0, 16, 16));
   Sprite.Kill();
@@ -169,6 +218,9 @@ struct AnimCase {
   int Steps;
   // The frame index whose text each step shows, as "animation:frame".
   std::vector<std::string> Expected;
+  // Where the sprite's class put the frame before the first step: beyond the last one, the
+  // step goes on from there at once, whatever FrameTick has counted.
+  int8_t StartFrame = 0;
 };
 
 std::vector<std::string> Repeat(const std::string& Text, int Times) {
@@ -217,6 +269,12 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
       {"loop wins over chain", 1, 1, true, 0, true, 2, 5, {"0:0", "0:1", "0:0", "0:1", "0:0"}},
       {"FrameDelay 0 stands 256 steps", 0, 1, true, 0, false, 0, 257,
        Concat({Repeat("0:0", 256), {"0:1"}})},
+      {"set beyond the last frame, loops at once", 5, 1, true, 0, false, 0, 7,
+       Concat({{"0:3"}, Repeat("0:0", 4), Repeat("0:1", 2)}), 3},
+      {"set beyond the last frame, chains at once", 5, 1, false, 0, true, 2, 7,
+       Concat({{"0:3"}, Repeat("2:0", 4), Repeat("2:1", 2)}), 3},
+      {"set beyond the last frame, starts again at once", 3, 1, false, 0, false, 0, 5,
+       Concat({{"0:2"}, Repeat("0:0", 2), Repeat("0:1", 2)}), 2},
   };
   for (const AnimCase& C : Cases) {
     TSprite Sprite(CellSetup("a", 0, 16, 16));
@@ -230,6 +288,7 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
       Sprite.Anims[a].NextAnim = C.NextAnim;
     }
     Sprite.FrameDelay = C.FrameDelay;
+    Sprite.Frame = C.StartFrame;
     std::vector<std::string> Shown;
     for (int Step = 0; Step < C.Steps; ++Step) {
       Sprite.Move();
