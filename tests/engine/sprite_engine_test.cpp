@@ -103,6 +103,18 @@ TEST_F(SpriteEngineTest, KilledSpritesGoBeforeDrawingAndTheirPlaceShowsTheBackgr
   EXPECT_EQ(At(12, 12), Backdrop);
 }
 
+TEST_F(SpriteEngineTest, AKilledSpriteIsErasedBeforeTheSpriteItOverlappedIsDrawn) {
+  Add(Block(0, 0, 0, " "));
+  Add(Block(4, 0, 10, "0"), [](ScriptedSprite& Self) {
+    if (Self.Moves == 2) Self.Kill();
+  });
+  Engine->Update();
+  ASSERT_EQ(At(6, 3), Green);
+  Engine->Update();
+  EXPECT_EQ(At(6, 3), Red) << "the red sprite, drawn again over the erased place";
+  EXPECT_EQ(At(10, 3), Backdrop);
+}
+
 TEST_F(SpriteEngineTest, NeighbouringDeadSpritesAllGoInOneFrame) {
   auto KillSelf = [](ScriptedSprite& Self) { Self.Kill(); };
   Add(Block(0, 0), {}, "keep1");
@@ -161,6 +173,21 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     EXPECT_EQ(At(PixelX, 23 + ScreenOffsetY), C.Expected);
   }
   ScreenOffsetX = ScreenOffsetY = 0;
+}
+
+TEST_F(SpriteEngineTest, EveryOldRectangleIsRestoredBeforeAnySpriteIsDrawn) {
+  // The green sprite leaves the place where it covered part of the red one, which stands still
+  // and is drawn first: restoring that place after the red was drawn would cut it.
+  Add(Block(0, 0, 0, " "));
+  Add(Block(4, 0, 10, "0"), [](ScriptedSprite& Self) {
+    if (Self.Moves == 2) Self.X = 40;
+  });
+  Engine->Update();
+  ASSERT_EQ(At(6, 3), Green);
+  Engine->Update();
+  EXPECT_EQ(At(6, 3), Red);
+  EXPECT_EQ(At(10, 3), Backdrop);
+  EXPECT_EQ(At(42, 3), Green);
 }
 
 TEST_F(SpriteEngineTest, AnInvisibleSpriteKeepsItsRectangleAndIsErasedWhenItMoves) {
