@@ -49,6 +49,7 @@ TEST_F(SpriteTest, PictureSizeFollowsTextAndColumns) {
                 8, 20},
            Case{"a last row that is not full", std::string(25, 'x'), 20, 16, 16, "cells.abk", 320,
                 16, 20},
+           Case{"one column stacks the text", "abc", 1, 16, 16, "cells.abk", 16, 48, 1},
        }) {
     TSprite Sprite(CellSetup(C.Text, C.Columns, C.CellWidth, C.CellHeight, C.Bank));
     EXPECT_EQ(Sprite.ColumnsUsed, C.ColumnsUsed) << C.Name;
@@ -197,6 +198,42 @@ TEST_F(SpriteTest, RenderBlendsABankWithAnAlphaMaskByItsAlpha) {
   }
 }
 
+TEST_F(SpriteTest, CellsAreCutToBothPictures) {
+  // Where a cell reaches beyond the bank or the sprite's picture, only the part inside both is
+  // drawn; the rest of the picture keeps what it held (white here).
+  const std::vector<uint32_t> Colours = CellColours(2);
+  WriteSolidCellsBank("low.abk", 16, 8, Colours);
+  // 24 pixels wide: cell 1 has only its left half.
+  std::vector<uint32_t> Narrow(24 * 16, Colours[0]);
+  for (int Y = 0; Y < 16; ++Y) {
+    for (int X = 16; X < 24; ++X) Narrow[static_cast<std::size_t>(Y * 24 + X)] = Colours[1];
+  }
+  WriteBankFile("gamedata/narrow.abk", Rgb565Picture(24, 16, Narrow));
+  struct Row {
+    const char* Name;
+    TSpriteSetup Setup;
+    // A pixel of cell 1 (the fixture banks' cell 1 has the same colour), and one cut away from
+    // it, if the picture has one.
+    int InsideX, InsideY, OutsideX, OutsideY;
+  };
+  const Row Rows[] = {
+      {"a bank lower than its cells", CellSetup(" 0", 0, 16, 16, "low.abk"), 21, 7, 21, 8},
+      {"a bank that ends inside a cell", CellSetup(" 0", 0, 16, 16, "narrow.abk"), 23, 5, 24, 5},
+      {"a picture lower than its cells", CellSetup(" 0" + std::string(8, ' '), 20, 16, 16), 21, 7,
+       -1, -1},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    TSprite Sprite(R.Setup);
+    SDL_FillRect(Sprite.Image.get(), nullptr, SDL_MapRGB(Sprite.Image->format, 255, 255, 255));
+    Sprite.Render();
+    EXPECT_EQ(PixelValue(Sprite.Image.get(), R.InsideX, R.InsideY), ToRgb565(Colours[1]));
+    if (R.OutsideX >= 0) {
+      EXPECT_EQ(PixelRgb(Sprite.Image.get(), R.OutsideX, R.OutsideY), 0xFFFFFFu);
+    }
+  }
+}
+
 TEST_F(SpriteTest, KillMarksTheSpriteDeadAndNothingElse) {
   TSprite Sprite(CellSetup("a", 0, 16, 16));
   Sprite.Kill();
@@ -257,6 +294,15 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
        0,
        7,
        {"0:0", "0:1", "0:2", "0:0", "0:1", "0:2", "0:0"}},
+      {"without chain NextAnim plays no part",
+       1,
+       2,
+       false,
+       0,
+       false,
+       2,
+       5,
+       {"0:0", "0:1", "0:2", "0:0", "0:1"}},
       {"chain to animation 2",
        2,
        1,
