@@ -115,6 +115,18 @@ TEST_F(SpriteEngineTest, AKilledSpriteIsErasedBeforeTheSpriteItOverlappedIsDrawn
   EXPECT_EQ(At(10, 3), Backdrop);
 }
 
+TEST_F(SpriteEngineTest, ASpriteKilledEarlierInTheFrameIsNotMoved) {
+  // Sprites of the game only ever kill themselves; the engine still passes a dead one by.
+  ScriptedSprite* Victim = nullptr;
+  int VictimMoves = 0;
+  Add(Block(0, 0), [&](ScriptedSprite&) { Victim->Kill(); });
+  Victim = Add(Block(20, 20, 0, "0"), [&](ScriptedSprite&) { ++VictimMoves; });
+  Engine->Update();
+  EXPECT_EQ(VictimMoves, 0);
+  EXPECT_EQ(Engine->Count, 1);
+  EXPECT_EQ(At(22, 22), Backdrop) << "never drawn";
+}
+
 TEST_F(SpriteEngineTest, NeighbouringDeadSpritesAllGoInOneFrame) {
   auto KillSelf = [](ScriptedSprite& Self) { Self.Kill(); };
   Add(Block(0, 0), {}, "keep1");
