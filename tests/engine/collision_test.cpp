@@ -280,6 +280,23 @@ TEST(PixelTest, ReadsEachDepthsWholePixelAndNothingBeyondTheRow) {
   }
 }
 
+TEST(PixelTest, ReadsEachRowAtThePicturesPitch) {
+  // Three 16-bit pixels a row: SDL pads each row to 8 bytes, and the padding is not a pixel.
+  const SurfacePtr SeeThrough(SDL_CreateRGBSurface(0, 3, 2, 16, 0xF800, 0x07E0, 0x001F, 0));
+  const SurfacePtr Opaque(SDL_CreateRGBSurface(0, 3, 2, 16, 0xF800, 0x07E0, 0x001F, 0));
+  ASSERT_NE(SeeThrough, nullptr) << SDL_GetError();
+  ASSERT_NE(Opaque, nullptr) << SDL_GetError();
+  ASSERT_EQ(SeeThrough->pitch, 8);
+  SDL_FillRect(SeeThrough.get(), nullptr, 0xF81F);
+  SDL_SetColorKey(SeeThrough.get(), SDL_SRCCOLORKEY, 0xF81F);
+  SDL_FillRect(Opaque.get(), nullptr, 0xFFFF);
+  // A key that no pixel has, nor the padding (0): read as pixels, the padding of both would touch.
+  SDL_SetColorKey(Opaque.get(), SDL_SRCCOLORKEY, 0x0821);
+  const SDL_Rect Whole{0, 0, 3, 2};
+  EXPECT_FALSE(PixelTest(SeeThrough.get(), Whole, Opaque.get(), Whole, 0, 0, 0, 0));
+  EXPECT_FALSE(PixelTest(Opaque.get(), Whole, SeeThrough.get(), Whole, 0, 0, 0, 0));
+}
+
 TEST(PixelTest, PicturesOfOtherDepthsNeverTouch) {
   std::vector<uint8_t> Pixels(64, 0xFF);
   struct Row {
