@@ -158,11 +158,14 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     bool Redraw;
     bool FullScreen;
     uint32_t Expected;
+    double Y = 20;
   };
   for (const Case& C : {Case{"window, whole position, still", 20, false, false, Red},
                         Case{"window, Redraw set", 20, true, false, Backdrop},
                         Case{"window, fractional position", 20.5, false, false, Backdrop},
                         Case{"window, cut at the left edge", -2, false, false, Backdrop},
+                        Case{"window, fractional y", 20, false, false, Backdrop, 20.5},
+                        Case{"window, cut at the top edge", 20, false, false, Backdrop, -2},
                         Case{"full screen, still", 20, false, true, Backdrop}}) {
     SCOPED_TRACE(C.Name);
     if (C.FullScreen) {
@@ -176,13 +179,14 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     WriteSolidCellsBank("blocks.abk", 8, 8, {Red, Green, Blue, Magenta});
     UseBackdrop(Backdrop);
     ScriptedSprite* Sprite =
-        Add(Block(C.X, 20), [](ScriptedSprite& Self) { Self.Text = Self.Moves == 1 ? " " : "2"; });
+        Add(Block(C.X, C.Y), [](ScriptedSprite& Self) { Self.Text = Self.Moves == 1 ? " " : "2"; });
     Sprite->Redraw = C.Redraw;
     Engine->Update();
     const int PixelX = static_cast<int>(C.X) + 3 + ScreenOffsetX;
-    ASSERT_EQ(At(PixelX, 23 + ScreenOffsetY), Red);
+    const int PixelY = static_cast<int>(C.Y) + 3 + ScreenOffsetY;
+    ASSERT_EQ(At(PixelX, PixelY), Red);
     Engine->Update();
-    EXPECT_EQ(At(PixelX, 23 + ScreenOffsetY), C.Expected);
+    EXPECT_EQ(At(PixelX, PixelY), C.Expected);
   }
   ScreenOffsetX = ScreenOffsetY = 0;
 }
@@ -246,15 +250,28 @@ TEST_F(SpriteEngineTest, BlitUsesTheOffsetAndRecordsTheClippedRectangle) {
 }
 
 TEST_F(SpriteEngineTest, AlphaBlendsThePictureOverTheBackdrop) {
-  UseBackdrop(0x000000);
-  ScriptedSprite* Sprite = Add(Block(0, 0, 0, "1"));
-  Sprite->AlphaOn = true;
-  Sprite->Alpha = 128;
-  Engine->Update();
-  const uint32_t Blended = At(3, 3);
-  EXPECT_EQ(Blended >> 8, 0u);
-  EXPECT_GT(Blended & 0xFF, 0x60u);
-  EXPECT_LT(Blended & 0xFF, 0xA0u);
+  // A blue block over black: the blue shown grows with Alpha, and only while AlphaOn is set.
+  struct Row {
+    const char* Name;
+    bool AlphaOn;
+    uint8_t Alpha;
+    uint32_t LeastBlue, MostBlue;  // both included
+  };
+  for (const Row& R :
+       {Row{"half", true, 128, 0x61, 0x9F}, Row{"a quarter", true, 64, 0x30, 0x48},
+        Row{"wholly see-through", true, 0, 0x00, 0x00}, Row{"opaque", true, 255, 0xFF, 0xFF},
+        Row{"alpha off draws opaque", false, 64, 0xFF, 0xFF}}) {
+    SCOPED_TRACE(R.Name);
+    UseBackdrop(0x000000);
+    ScriptedSprite* Sprite = Add(Block(0, 0, 0, "1"));
+    Sprite->AlphaOn = R.AlphaOn;
+    Sprite->Alpha = R.Alpha;
+    Engine->Update();
+    const uint32_t Blended = At(3, 3);
+    EXPECT_EQ(Blended >> 8, 0u);
+    EXPECT_GE(Blended & 0xFF, R.LeastBlue);
+    EXPECT_LE(Blended & 0xFF, R.MostBlue);
+  }
 }
 
 TEST_F(SpriteEngineTest, RemoveSpriteErasesItsLastPictureAtOnce) {
