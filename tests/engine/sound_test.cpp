@@ -46,6 +46,20 @@ TEST_F(SoundTest, EightSoundsInARowTakeChannelsZeroToSevenAndTheNinthTakesOverCh
   EXPECT_EQ(Engine->Channel, 1);
 }
 
+TEST_F(SoundTest, TheAudioOutputIsOpenedAsTheSoundsNeedIt) {
+  int Rate = 0;
+  Uint16 Format = 0;
+  int Channels = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&Rate, &Format, &Channels)) << Mix_GetError();
+  EXPECT_EQ(Rate, 22050);
+  EXPECT_EQ(Format, AUDIO_U8);
+  EXPECT_EQ(Channels, 2);
+  // The mixing buffer: about 46 ms of sound a block.
+  MixerOutputProbe Probe;
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.BlockFrames() > 0; }, 20));
+  EXPECT_EQ(Probe.BlockFrames(), 1024);
+}
+
 TEST_F(SoundTest, AnEffectPlaysOnceToItsEndAndNoMore) {
   // Loud in every sample: the output is loud for exactly the sound's length.
   const int64_t Length = OutputRate * 2 / 5;

@@ -46,6 +46,7 @@ void MixerOutputProbe::Listen(void* Self, Uint8* Stream, int Length) {
   }
   Probe->Heard.insert(Probe->Heard.end(), Stream, Stream + Length);
   Probe->FrameCount += Length / 2;
+  Probe->LastBlockFrames = Length / 2;
   if (Loud == Stream + Length) {
     ++Probe->QuietBlocks;
     return;
