@@ -66,7 +66,8 @@ TEST_F(SpriteBankTest, RowsLandInTheSurfacesLongerPitch) {
     int Width, Bits, Pitch;
   };
   for (const Case& C : {Case{"16-bit, 33 wide", 33, 16, 68}, Case{"24-bit, 5 wide", 5, 24, 16},
-                        Case{"8-bit, 3 wide", 3, 8, 4}, Case{"32-bit, 3 wide", 3, 32, 12}}) {
+                        Case{"8-bit, 3 wide", 3, 8, 4}, Case{"32-bit, 3 wide", 3, 32, 12},
+                        Case{"15-bit, 3 wide", 3, 15, 8}}) {
     SCOPED_TRACE(C.Name);
     BankPicture Picture;
     Picture.Width = C.Width;
