@@ -231,6 +231,8 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   // PaletteBytes at offset 40, written as -4.
   NegativeBytes[40] = 0xFC;
   NegativeBytes[41] = NegativeBytes[42] = NegativeBytes[43] = 0xFF;
+  std::vector<uint8_t> MinusOneBytes = NegativeBytes;
+  MinusOneBytes[40] = 0xFF;
   BankPicture Packed;
   Packed.Width = 8;
   Packed.Height = 1;
@@ -262,6 +264,7 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   for (const Case& C : {Case{"pixel block one byte short", EncodeBank(Short), "smaller than"},
                         Case{"PixelBytes 0 with rows", EncodeBank(NoBytes), "smaller than"},
                         Case{"negative palette length", NegativeBytes, "negative"},
+                        Case{"palette length -1", MinusOneBytes, "negative"},
                         Case{"4 bits per pixel", EncodeBank(Packed), "cannot be made"},
                         Case{"wider than SDL can hold", EncodeBank(Huge), "cannot be made"},
                         Case{"vast picture, tiny file", EncodeBank(Vast), "ends inside the pixel"},
