@@ -222,6 +222,23 @@ TEST_F(SpriteEngineTest, AnInvisibleSpriteKeepsItsRectangleAndIsErasedWhenItMove
   EXPECT_EQ(At(52, 12), Backdrop) << "and it is not drawn";
 }
 
+TEST_F(SpriteEngineTest, ARestoreKeepsThePartItCopied) {
+  // An invisible sprite is not drawn again, so its rectangle is what the restore copied: under a
+  // clip area set since it was drawn, the part inside it.
+  ScriptedSprite* Sprite = Add(Block(10, 10));
+  Engine->Update();
+  Sprite->Visible = false;
+  Sprite->X = 50;
+  Engine->SetClipArea(12, 0, 100, 100);
+  Engine->Update();
+  EXPECT_EQ(Sprite->LastRect.x, 12);
+  EXPECT_EQ(Sprite->LastRect.y, 10);
+  EXPECT_EQ(Sprite->LastRect.w, 6);
+  EXPECT_EQ(Sprite->LastRect.h, 8);
+  EXPECT_EQ(At(11, 12), Red) << "outside the clip area nothing is restored";
+  EXPECT_EQ(At(12, 12), Backdrop);
+}
+
 TEST_F(SpriteEngineTest, DrawsByDepthAndKeepsCreationOrderBetweenFrames) {
   Add(Block(0, 0, 50, "0"), {}, "front");
   Add(Block(4, 0, 10, "1"), {}, "back");
