@@ -123,6 +123,7 @@ TEST_F(CollideTest, FindsTheFirstLiveSpriteOfTheClassThatOverlaps) {
       {"y 31.9 tests as 31", {Caller, Door(0, 31.9)}, 1},
       {"x -0.5 tests as 0", {Probe(-0.5, 0), Door(-32, 0)}, NotFound},
       {"x -31.5 tests as -31", {Caller, Door(-31.5, 0)}, 1},
+      {"y -0.5 tests as 0", {Probe(0, -0.5), Door(0, -32)}, NotFound},
       {"the sums near the 16-bit edge do not wrap", {Probe(32750, 0), Door(32760, 0)}, 1},
       {"TPorta is not a lift door", {Caller, LiftDoor(0, 0)}, NotFound},
       {"TPorta passes a lift door by", {Caller, LiftDoor(0, 0), Door(0, 0)}, 2},

@@ -264,6 +264,11 @@ TEST_F(SpriteEngineTest, BlitUsesTheOffsetAndRecordsTheClippedRectangle) {
   Engine->Update();
   EXPECT_EQ(Sprite->LastRect.w, 0) << "wholly outside: nothing covered";
   EXPECT_EQ(Sprite->LastRect.h, 0);
+  Sprite->X = 10;
+  Sprite->Y = -3.7;
+  Engine->Update();
+  EXPECT_EQ(Sprite->LastRect.y, 0);
+  EXPECT_EQ(Sprite->LastRect.h, 5) << "y -3.7 cuts towards zero to -3";
 }
 
 TEST_F(SpriteEngineTest, AlphaBlendsThePictureOverTheBackdrop) {
