@@ -70,12 +70,7 @@ TEST_F(SoundTest, AnEffectPlaysOnceToItsEndAndNoMore) {
   Engine->Channel = 6;
   Engine->PlaySound(3);
   const int64_t After = Length + OutputRate / 4;
-  ASSERT_TRUE(WaitForMixer(
-      [&] {
-        return Probe.FirstSoundFrame() >= 0 && Probe.Frames() >= Probe.FirstSoundFrame() + After;
-      },
-      20))
-      << "the sound was never heard";
+  ASSERT_TRUE(WaitToHearFramesAfterTheFirstSound(Probe, After, 20)) << "the sound was never heard";
   const int64_t First = Probe.FirstSoundFrame();
   EXPECT_EQ(Probe.LongestSilence(First, First + Length), 0) << "cut off before its end";
   EXPECT_EQ(Probe.LongestSilence(First + Length, First + After), After - Length)

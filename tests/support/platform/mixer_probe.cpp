@@ -55,6 +55,15 @@ void MixerOutputProbe::Listen(void* Self, Uint8* Stream, int Length) {
   Probe->QuietBlocks = 0;
 }
 
+bool WaitToHearFramesAfterTheFirstSound(const MixerOutputProbe& Probe, int64_t Frames,
+                                        int Seconds) {
+  return WaitForMixer(
+      [&] {
+        return Probe.FirstSoundFrame() >= 0 && Probe.Frames() >= Probe.FirstSoundFrame() + Frames;
+      },
+      Seconds);
+}
+
 bool WaitForMixer(const std::function<bool()>& Done, int Seconds) {
   const Uint32 Start = SDL_GetTicks();
   while (!Done()) {

@@ -47,3 +47,6 @@ class MixerOutputProbe {
 // The audio thread plays in real time: waits for Done up to Seconds, and tells
 // whether it came.
 bool WaitForMixer(const std::function<bool()>& Done, int Seconds);
+
+// Waits up to Seconds until Probe has heard Frames since the first sound, and tells whether it has.
+bool WaitToHearFramesAfterTheFirstSound(const MixerOutputProbe& Probe, int64_t Frames, int Seconds);
