@@ -45,6 +45,7 @@ struct Piece {
   bool Transparent = false;
   bool Dead = false;
   bool Visible = true;
+  int Columns = 2;
 };
 
 Piece Probe(double X, double Y, const char* Text = "  ") { return {Kind::Probe, X, Y, Text}; }
@@ -63,13 +64,19 @@ Piece Hidden(Piece P) {
   P.Visible = false;
   return P;
 }
+// One cell to a row: "0" is 16 x 32.
+Piece Narrow(Piece P) {
+  P.Columns = 1;
+  return P;
+}
 
 constexpr uint32_t White = 0xFFFFFF;    // cell ' '
 constexpr uint32_t Magenta = 0xFF00FF;  // cell '0'
 constexpr uint32_t Black = 0x000000;    // cell '1'
 
 std::unique_ptr<TSprite> Make(const Piece& P) {
-  const TSpriteSetup Setup{"gamedata/cells.abk", P.Text, 2, 16, 32, P.Transparent, P.X, P.Y, 0};
+  const TSpriteSetup Setup{"gamedata/cells.abk", P.Text, P.Columns, 16, 32,
+                           P.Transparent,        P.X,    P.Y,       0};
   std::unique_ptr<TSprite> Sprite;
   switch (P.Class) {
     case Kind::Probe:
@@ -116,6 +123,8 @@ TEST_F(CollideTest, FindsTheFirstLiveSpriteOfTheClassThatOverlaps) {
       {"y 31.9 tests as 31", {Caller, Door(0, 31.9)}, 1},
       {"x -0.5 tests as 0", {Probe(-0.5, 0), Door(-32, 0)}, NotFound},
       {"x -31.5 tests as -31", {Caller, Door(-31.5, 0)}, 1},
+      {"y -0.5 tests as 0", {Probe(0, -0.5), Door(0, -32)}, NotFound},
+      {"the sums near the 16-bit edge do not wrap", {Probe(32750, 0), Door(32760, 0)}, 1},
       {"TPorta is not a lift door", {Caller, LiftDoor(0, 0)}, NotFound},
       {"TPorta passes a lift door by", {Caller, LiftDoor(0, 0), Door(0, 0)}, 2},
       {"the class name is matched with its case",
@@ -162,6 +171,23 @@ TEST_F(CollideTest, FindsTheFirstLiveSpriteOfTheClassThatOverlaps) {
        ByPixel},
       {"by pixel, the candidate's magenta upper half is empty",
        {Caller, Keyed(Door(0, 16, "00  "))},
+       NotFound,
+       ByPixel},
+      // Only the overlap is read: reading on would run past the end of the smaller picture.
+      {"by pixel, a see-through caller inside a wider candidate",
+       {Keyed(Narrow(Probe(8, 0, "0"))), Door(0, 0)},
+       NotFound,
+       ByPixel},
+      {"by pixel, a see-through caller inside a taller candidate",
+       {Keyed(Probe(0, 16, "00")), Door(0, 0, "    ")},
+       NotFound,
+       ByPixel},
+      {"by pixel, a see-through candidate inside a wider caller",
+       {Caller, Keyed(Narrow(Door(8, 0, "0")))},
+       NotFound,
+       ByPixel},
+      {"by pixel, a see-through candidate inside a taller caller",
+       {Probe(0, 0, "    "), Keyed(Door(0, 16, "00"))},
        NotFound,
        ByPixel},
       {"by pixel, black without a colour key is empty",
@@ -247,7 +273,29 @@ TEST(PixelTest, ReadsEachDepthsWholePixelAndNothingBeyondTheRow) {
     ASSERT_EQ(Keyed.Get()->pitch, 2 * R.B);
     EXPECT_EQ(PixelTest(Keyed.Get(), R.Part, Opaque.Get(), Whole, 0, 0, 0, 0), R.Touch);
     EXPECT_EQ(PixelTest(Opaque.Get(), Whole, Keyed.Get(), R.Part, 0, 0, 0, 0), R.Touch);
+    // The part placed where it lies in its picture, over the same pixels of the other.
+    EXPECT_EQ(PixelTest(Keyed.Get(), R.Part, Opaque.Get(), Whole, R.Part.x, R.Part.y, 0, 0),
+              R.Touch);
+    EXPECT_EQ(PixelTest(Opaque.Get(), Whole, Keyed.Get(), R.Part, 0, 0, R.Part.x, R.Part.y),
+              R.Touch);
   }
+}
+
+TEST(PixelTest, ReadsEachRowAtThePicturesPitch) {
+  // Three 16-bit pixels a row: SDL pads each row to 8 bytes, and the padding is not a pixel.
+  const SurfacePtr SeeThrough(SDL_CreateRGBSurface(0, 3, 2, 16, 0xF800, 0x07E0, 0x001F, 0));
+  const SurfacePtr Opaque(SDL_CreateRGBSurface(0, 3, 2, 16, 0xF800, 0x07E0, 0x001F, 0));
+  ASSERT_NE(SeeThrough, nullptr) << SDL_GetError();
+  ASSERT_NE(Opaque, nullptr) << SDL_GetError();
+  ASSERT_EQ(SeeThrough->pitch, 8);
+  SDL_FillRect(SeeThrough.get(), nullptr, 0xF81F);
+  SDL_SetColorKey(SeeThrough.get(), SDL_SRCCOLORKEY, 0xF81F);
+  SDL_FillRect(Opaque.get(), nullptr, 0xFFFF);
+  // A key that no pixel has, nor the padding (0): read as pixels, the padding of both would touch.
+  SDL_SetColorKey(Opaque.get(), SDL_SRCCOLORKEY, 0x0821);
+  const SDL_Rect Whole{0, 0, 3, 2};
+  EXPECT_FALSE(PixelTest(SeeThrough.get(), Whole, Opaque.get(), Whole, 0, 0, 0, 0));
+  EXPECT_FALSE(PixelTest(Opaque.get(), Whole, SeeThrough.get(), Whole, 0, 0, 0, 0));
 }
 
 TEST(PixelTest, PicturesOfOtherDepthsNeverTouch) {

@@ -7,6 +7,8 @@
 #include "engine/sprite_engine.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/engine/wave_file.h"
+#include "tests/support/platform/mixer_probe.h"
+#include "tools/wave_writer/wave_writer.h"
 
 namespace {
 
@@ -42,6 +44,38 @@ TEST_F(SoundTest, EightSoundsInARowTakeChannelsZeroToSevenAndTheNinthTakesOverCh
     EXPECT_EQ(Mix_GetChunk(Channel), Engine->Sounds[0].get()) << "channel " << Channel;
   }
   EXPECT_EQ(Engine->Channel, 1);
+}
+
+TEST_F(SoundTest, TheAudioOutputIsOpenedAsTheSoundsNeedIt) {
+  int Rate = 0;
+  Uint16 Format = 0;
+  int Channels = 0;
+  ASSERT_TRUE(Mix_QuerySpec(&Rate, &Format, &Channels)) << Mix_GetError();
+  EXPECT_EQ(Rate, 22050);
+  EXPECT_EQ(Format, AUDIO_U8);
+  EXPECT_EQ(Channels, 2);
+  // The mixing buffer: about 46 ms of sound a block.
+  MixerOutputProbe Probe;
+  ASSERT_TRUE(WaitForMixer([&] { return Probe.BlockFrames() > 0; }, 20));
+  EXPECT_EQ(Probe.BlockFrames(), 1024);
+}
+
+TEST_F(SoundTest, AnEffectPlaysOnceToItsEndAndNoMore) {
+  // Loud in every sample: the output is loud for exactly the sound's length.
+  const int64_t Length = OutputRate * 2 / 5;
+  WriteWaveFile("gamedata/step.wav", SquareTone(static_cast<std::size_t>(Length)));
+  Engine->LoadSound(3, "gamedata/step.wav");
+  ASSERT_NE(Engine->Sounds[3], nullptr) << Mix_GetError();
+  MixerOutputProbe Probe;
+  Engine->Channel = 6;
+  Engine->PlaySound(3);
+  const int64_t After = Length + OutputRate / 4;
+  ASSERT_TRUE(WaitToHearFramesAfterTheFirstSound(Probe, After, 20)) << "the sound was never heard";
+  const int64_t First = Probe.FirstSoundFrame();
+  EXPECT_EQ(Probe.LongestSilence(First, First + Length), 0) << "cut off before its end";
+  EXPECT_EQ(Probe.LongestSilence(First + Length, First + After), After - Length)
+      << "it played on after its end";
+  EXPECT_FALSE(Mix_Playing(6));
 }
 
 TEST_F(SoundTest, SlotsWithoutASoundPlayNothing) {

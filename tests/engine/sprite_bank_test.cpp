@@ -68,7 +68,8 @@ TEST_F(SpriteBankTest, RowsLandInTheSurfacesLongerPitch) {
     int Width, Bits, Pitch;
   };
   for (const Case& C : {Case{"16-bit, 33 wide", 33, 16, 68}, Case{"24-bit, 5 wide", 5, 24, 16},
-                        Case{"8-bit, 3 wide", 3, 8, 4}, Case{"32-bit, 3 wide", 3, 32, 12}}) {
+                        Case{"8-bit, 3 wide", 3, 8, 4}, Case{"32-bit, 3 wide", 3, 32, 12},
+                        Case{"15-bit, 3 wide", 3, 15, 8}}) {
     SCOPED_TRACE(C.Name);
     BankPicture Picture;
     Picture.Width = C.Width;
@@ -232,6 +233,8 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   // PaletteBytes at offset 40, written as -4.
   NegativeBytes[40] = 0xFC;
   NegativeBytes[41] = NegativeBytes[42] = NegativeBytes[43] = 0xFF;
+  std::vector<uint8_t> MinusOneBytes = NegativeBytes;
+  MinusOneBytes[40] = 0xFF;
   BankPicture Packed;
   Packed.Width = 8;
   Packed.Height = 1;
@@ -263,6 +266,7 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
   for (const Case& C : {Case{"pixel block one byte short", EncodeBank(Short), "smaller than"},
                         Case{"PixelBytes 0 with rows", EncodeBank(NoBytes), "smaller than"},
                         Case{"negative palette length", NegativeBytes, "negative"},
+                        Case{"palette length -1", MinusOneBytes, "negative"},
                         Case{"4 bits per pixel", EncodeBank(Packed), "cannot be made"},
                         Case{"wider than SDL can hold", EncodeBank(Huge), "cannot be made"},
                         Case{"vast picture, tiny file", EncodeBank(Vast), "ends inside the pixel"},

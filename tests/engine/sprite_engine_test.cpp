@@ -103,6 +103,30 @@ TEST_F(SpriteEngineTest, KilledSpritesGoBeforeDrawingAndTheirPlaceShowsTheBackgr
   EXPECT_EQ(At(12, 12), Backdrop);
 }
 
+TEST_F(SpriteEngineTest, AKilledSpriteIsErasedBeforeTheSpriteItOverlappedIsDrawn) {
+  Add(Block(0, 0, 0, " "));
+  Add(Block(4, 0, 10, "0"), [](ScriptedSprite& Self) {
+    if (Self.Moves == 2) Self.Kill();
+  });
+  Engine->Update();
+  ASSERT_EQ(At(6, 3), Green);
+  Engine->Update();
+  EXPECT_EQ(At(6, 3), Red) << "the red sprite, drawn again over the erased place";
+  EXPECT_EQ(At(10, 3), Backdrop);
+}
+
+TEST_F(SpriteEngineTest, ASpriteKilledEarlierInTheFrameIsNotMoved) {
+  // Sprites of the game only ever kill themselves; the engine still passes a dead one by.
+  ScriptedSprite* Victim = nullptr;
+  int VictimMoves = 0;
+  Add(Block(0, 0), [&](ScriptedSprite&) { Victim->Kill(); });
+  Victim = Add(Block(20, 20, 0, "0"), [&](ScriptedSprite&) { ++VictimMoves; });
+  Engine->Update();
+  EXPECT_EQ(VictimMoves, 0);
+  EXPECT_EQ(Engine->Count, 1);
+  EXPECT_EQ(At(22, 22), Backdrop) << "never drawn";
+}
+
 TEST_F(SpriteEngineTest, NeighbouringDeadSpritesAllGoInOneFrame) {
   auto KillSelf = [](ScriptedSprite& Self) { Self.Kill(); };
   Add(Block(0, 0), {}, "keep1");
@@ -134,11 +158,14 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     bool Redraw;
     bool FullScreen;
     uint32_t Expected;
+    double Y = 20;
   };
   for (const Case& C : {Case{"window, whole position, still", 20, false, false, Red},
                         Case{"window, Redraw set", 20, true, false, Backdrop},
                         Case{"window, fractional position", 20.5, false, false, Backdrop},
                         Case{"window, cut at the left edge", -2, false, false, Backdrop},
+                        Case{"window, fractional y", 20, false, false, Backdrop, 20.5},
+                        Case{"window, cut at the top edge", 20, false, false, Backdrop, -2},
                         Case{"full screen, still", 20, false, true, Backdrop}}) {
     SCOPED_TRACE(C.Name);
     if (C.FullScreen) {
@@ -152,15 +179,31 @@ TEST_F(SpriteEngineTest, OldRectanglesAreRestoredOnlyWhenTheRulesSaySo) {
     WriteSolidCellsBank("blocks.abk", 8, 8, {Red, Green, Blue, Magenta});
     UseBackdrop(Backdrop);
     ScriptedSprite* Sprite =
-        Add(Block(C.X, 20), [](ScriptedSprite& Self) { Self.Text = Self.Moves == 1 ? " " : "2"; });
+        Add(Block(C.X, C.Y), [](ScriptedSprite& Self) { Self.Text = Self.Moves == 1 ? " " : "2"; });
     Sprite->Redraw = C.Redraw;
     Engine->Update();
     const int PixelX = static_cast<int>(C.X) + 3 + ScreenOffsetX;
-    ASSERT_EQ(At(PixelX, 23 + ScreenOffsetY), Red);
+    const int PixelY = static_cast<int>(C.Y) + 3 + ScreenOffsetY;
+    ASSERT_EQ(At(PixelX, PixelY), Red);
     Engine->Update();
-    EXPECT_EQ(At(PixelX, 23 + ScreenOffsetY), C.Expected);
+    EXPECT_EQ(At(PixelX, PixelY), C.Expected);
   }
   ScreenOffsetX = ScreenOffsetY = 0;
+}
+
+TEST_F(SpriteEngineTest, EveryOldRectangleIsRestoredBeforeAnySpriteIsDrawn) {
+  // The green sprite leaves the place where it covered part of the red one, which stands still
+  // and is drawn first: restoring that place after the red was drawn would cut it.
+  Add(Block(0, 0, 0, " "));
+  Add(Block(4, 0, 10, "0"), [](ScriptedSprite& Self) {
+    if (Self.Moves == 2) Self.X = 40;
+  });
+  Engine->Update();
+  ASSERT_EQ(At(6, 3), Green);
+  Engine->Update();
+  EXPECT_EQ(At(6, 3), Red);
+  EXPECT_EQ(At(10, 3), Backdrop);
+  EXPECT_EQ(At(42, 3), Green);
 }
 
 TEST_F(SpriteEngineTest, AnInvisibleSpriteKeepsItsRectangleAndIsErasedWhenItMoves) {
@@ -177,6 +220,23 @@ TEST_F(SpriteEngineTest, AnInvisibleSpriteKeepsItsRectangleAndIsErasedWhenItMove
   Engine->Update();
   EXPECT_EQ(At(12, 12), Backdrop) << "its old picture is erased";
   EXPECT_EQ(At(52, 12), Backdrop) << "and it is not drawn";
+}
+
+TEST_F(SpriteEngineTest, ARestoreKeepsThePartItCopied) {
+  // An invisible sprite is not drawn again, so its rectangle is what the restore copied: under a
+  // clip area set since it was drawn, the part inside it.
+  ScriptedSprite* Sprite = Add(Block(10, 10));
+  Engine->Update();
+  Sprite->Visible = false;
+  Sprite->X = 50;
+  Engine->SetClipArea(12, 0, 100, 100);
+  Engine->Update();
+  EXPECT_EQ(Sprite->LastRect.x, 12);
+  EXPECT_EQ(Sprite->LastRect.y, 10);
+  EXPECT_EQ(Sprite->LastRect.w, 6);
+  EXPECT_EQ(Sprite->LastRect.h, 8);
+  EXPECT_EQ(At(11, 12), Red) << "outside the clip area nothing is restored";
+  EXPECT_EQ(At(12, 12), Backdrop);
 }
 
 TEST_F(SpriteEngineTest, DrawsByDepthAndKeepsCreationOrderBetweenFrames) {
@@ -204,18 +264,36 @@ TEST_F(SpriteEngineTest, BlitUsesTheOffsetAndRecordsTheClippedRectangle) {
   Engine->Update();
   EXPECT_EQ(Sprite->LastRect.w, 0) << "wholly outside: nothing covered";
   EXPECT_EQ(Sprite->LastRect.h, 0);
+  Sprite->X = 10;
+  Sprite->Y = -3.7;
+  Engine->Update();
+  EXPECT_EQ(Sprite->LastRect.y, 0);
+  EXPECT_EQ(Sprite->LastRect.h, 5) << "y -3.7 cuts towards zero to -3";
 }
 
 TEST_F(SpriteEngineTest, AlphaBlendsThePictureOverTheBackdrop) {
-  UseBackdrop(0x000000);
-  ScriptedSprite* Sprite = Add(Block(0, 0, 0, "1"));
-  Sprite->AlphaOn = true;
-  Sprite->Alpha = 128;
-  Engine->Update();
-  const uint32_t Blended = At(3, 3);
-  EXPECT_EQ(Blended >> 8, 0u);
-  EXPECT_GT(Blended & 0xFF, 0x60u);
-  EXPECT_LT(Blended & 0xFF, 0xA0u);
+  // A blue block over black: the blue shown grows with Alpha, and only while AlphaOn is set.
+  struct Row {
+    const char* Name;
+    bool AlphaOn;
+    uint8_t Alpha;
+    uint32_t LeastBlue, MostBlue;  // both included
+  };
+  for (const Row& R :
+       {Row{"half", true, 128, 0x61, 0x9F}, Row{"a quarter", true, 64, 0x30, 0x48},
+        Row{"wholly see-through", true, 0, 0x00, 0x00}, Row{"opaque", true, 255, 0xFF, 0xFF},
+        Row{"alpha off draws opaque", false, 64, 0xFF, 0xFF}}) {
+    SCOPED_TRACE(R.Name);
+    UseBackdrop(0x000000);
+    ScriptedSprite* Sprite = Add(Block(0, 0, 0, "1"));
+    Sprite->AlphaOn = R.AlphaOn;
+    Sprite->Alpha = R.Alpha;
+    Engine->Update();
+    const uint32_t Blended = At(3, 3);
+    EXPECT_EQ(Blended >> 8, 0u);
+    EXPECT_GE(Blended & 0xFF, R.LeastBlue);
+    EXPECT_LE(Blended & 0xFF, R.MostBlue);
+  }
 }
 
 TEST_F(SpriteEngineTest, RemoveSpriteErasesItsLastPictureAtOnce) {

@@ -49,6 +49,7 @@ TEST_F(SpriteTest, PictureSizeFollowsTextAndColumns) {
                 8, 20},
            Case{"a last row that is not full", std::string(25, 'x'), 20, 16, 16, "cells.abk", 320,
                 16, 20},
+           Case{"one column stacks the text", "abc", 1, 16, 16, "cells.abk", 16, 48, 1},
        }) {
     TSprite Sprite(CellSetup(C.Text, C.Columns, C.CellWidth, C.CellHeight, C.Bank));
     EXPECT_EQ(Sprite.ColumnsUsed, C.ColumnsUsed) << C.Name;
@@ -148,6 +149,91 @@ TEST_F(SpriteTest, CharactersOutsideTheAlphabetOrThePictureDrawNothing) {
   EXPECT_EQ(PixelRgb(Small.Image.get(), 20, 5), 0u);
 }
 
+TEST_F(SpriteTest, RenderBlendsABankWithAnAlphaMaskByItsAlpha) {
+  // A 32-bit bank of 4 x 4 cells, the alpha in the top byte: cell 0 opaque blue, then one cell
+  // of red for each alpha below, drawn over the blue.
+  struct Row {
+    const char* Name;
+    uint8_t Alpha;
+    uint32_t Low, High;  // the range the pixel's 0xRRGGBB falls in, both ends included
+  };
+  const Row Rows[] = {
+      {"wholly see-through keeps the blue", 0x00, 0x0000FF, 0x0000FF},
+      {"half see-through mixes the two", 0x80, 0x700070, 0x900090},
+      {"a quarter of red", 0x40, 0x3000B0, 0x4800D0},
+      {"opaque is red", 0xFF, 0xFF0000, 0xFF0000},
+  };
+  const int Cells = 1 + static_cast<int>(std::size(Rows));
+  BankPicture Picture;
+  Picture.Width = 4 * Cells;
+  Picture.Height = 4;
+  Picture.BitsPerPixel = 32;
+  Picture.RMask = 0x00FF0000;
+  Picture.GMask = 0x0000FF00;
+  Picture.BMask = 0x000000FF;
+  Picture.AMask = 0xFF000000;
+  for (int Y = 0; Y < 4; ++Y) {
+    for (int X = 0; X < Picture.Width; ++X) {
+      const int Cell = X / 4;
+      PutLittleEndian(Picture.Pixels,
+                      Cell == 0 ? 0xFF0000FFu : uint32_t{Rows[Cell - 1].Alpha} << 24 | 0xFF0000, 4);
+    }
+  }
+  WriteBankFile("gamedata/alpha.abk", Picture);
+  TSprite Sprite(
+      CellSetup(std::string(static_cast<std::size_t>(Cells), ' '), 0, 4, 4, "alpha.abk"));
+  ASSERT_TRUE(Sprite.BankSurface->flags & SDL_SRCALPHA) << "a bank with an alpha mask blends";
+  Sprite.Render();
+  Sprite.Text = " 0123";
+  Sprite.Render();
+  EXPECT_EQ(PixelRgb(Sprite.Image.get(), 1, 1), 0x0000FFu) << "opaque blue over blue";
+  for (int k = 0; k < static_cast<int>(std::size(Rows)); ++k) {
+    const Row& R = Rows[k];
+    const uint32_t Shown = PixelRgb(Sprite.Image.get(), 4 * (k + 1) + 2, 2);
+    for (const int Shift : {16, 8, 0}) {
+      const uint32_t Channel = Shown >> Shift & 0xFF;
+      EXPECT_GE(Channel, R.Low >> Shift & 0xFF) << R.Name << ": 0x" << std::hex << Shown;
+      EXPECT_LE(Channel, R.High >> Shift & 0xFF) << R.Name << ": 0x" << std::hex << Shown;
+    }
+  }
+}
+
+TEST_F(SpriteTest, CellsAreCutToBothPictures) {
+  // Where a cell reaches beyond the bank or the sprite's picture, only the part inside both is
+  // drawn; the rest of the picture keeps what it held (white here).
+  const std::vector<uint32_t> Colours = CellColours(2);
+  WriteSolidCellsBank("low.abk", 16, 8, Colours);
+  // 24 pixels wide: cell 1 has only its left half.
+  std::vector<uint32_t> Narrow(24 * 16, Colours[0]);
+  for (int Y = 0; Y < 16; ++Y) {
+    for (int X = 16; X < 24; ++X) Narrow[static_cast<std::size_t>(Y * 24 + X)] = Colours[1];
+  }
+  WriteBankFile("gamedata/narrow.abk", Rgb565Picture(24, 16, Narrow));
+  struct Row {
+    const char* Name;
+    TSpriteSetup Setup;
+    // A pixel of cell 1 (the fixture banks' cell 1 has the same colour), and one cut away from
+    // it, if the picture has one.
+    int InsideX, InsideY, OutsideX, OutsideY;
+  };
+  const Row Rows[] = {
+      {"a bank lower than its cells", CellSetup(" 0", 0, 16, 16, "low.abk"), 21, 7, 21, 8},
+      {"a bank that ends inside a cell", CellSetup(" 0", 0, 16, 16, "narrow.abk"), 23, 5, 24, 5},
+      {"a picture lower than its cells", CellSetup(" 0" + std::string(8, ' '), 20, 16, 16), 21, 7,
+       -1, -1},
+  };
+  for (const Row& R : Rows) {
+    SCOPED_TRACE(R.Name);
+    TSprite Sprite(R.Setup);
+    SDL_FillRect(Sprite.Image.get(), nullptr, SDL_MapRGB(Sprite.Image->format, 255, 255, 255));
+    Sprite.Render();
+    EXPECT_EQ(PixelValue(Sprite.Image.get(), R.InsideX, R.InsideY), ToRgb565(Colours[1]));
+    if (R.OutsideX >= 0) {
+      EXPECT_EQ(PixelRgb(Sprite.Image.get(), R.OutsideX, R.OutsideY), 0xFFFFFFu);
+    }
+  }
+}
+
 TEST_F(SpriteTest, KillMarksTheSpriteDeadAndNothingElse) {
   TSprite Sprite(CellSetup("a", 0, 16, 16));
   Sprite.Kill();
@@ -169,6 +255,9 @@ struct AnimCase {
   int Steps;
   // The frame index whose text each step shows, as "animation:frame".
   std::vector<std::string> Expected;
+  // Where the sprite's class put the frame before the first step: beyond the last one, the
+  // step goes on from there at once, whatever FrameTick has counted.
+  int8_t StartFrame = 0;
 };
 
 std::vector<std::string> Repeat(const std::string& Text, int Times) {
@@ -205,6 +294,15 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
        0,
        7,
        {"0:0", "0:1", "0:2", "0:0", "0:1", "0:2", "0:0"}},
+      {"without chain NextAnim plays no part",
+       1,
+       2,
+       false,
+       0,
+       false,
+       2,
+       5,
+       {"0:0", "0:1", "0:2", "0:0", "0:1"}},
       {"chain to animation 2",
        2,
        1,
@@ -217,6 +315,12 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
       {"loop wins over chain", 1, 1, true, 0, true, 2, 5, {"0:0", "0:1", "0:0", "0:1", "0:0"}},
       {"FrameDelay 0 stands 256 steps", 0, 1, true, 0, false, 0, 257,
        Concat({Repeat("0:0", 256), {"0:1"}})},
+      {"set beyond the last frame, loops at once", 5, 1, true, 0, false, 0, 7,
+       Concat({{"0:3"}, Repeat("0:0", 4), Repeat("0:1", 2)}), 3},
+      {"set beyond the last frame, chains at once", 5, 1, false, 0, true, 2, 7,
+       Concat({{"0:3"}, Repeat("2:0", 4), Repeat("2:1", 2)}), 3},
+      {"set beyond the last frame, starts again at once", 3, 1, false, 0, false, 0, 5,
+       Concat({{"0:2"}, Repeat("0:0", 2), Repeat("0:1", 2)}), 2},
   };
   for (const AnimCase& C : Cases) {
     TSprite Sprite(CellSetup("a", 0, 16, 16));
@@ -230,6 +334,7 @@ TEST_F(SpriteTest, AnimationStepShowsTheFrameCurrentWhenTheStepBegan) {
       Sprite.Anims[a].NextAnim = C.NextAnim;
     }
     Sprite.FrameDelay = C.FrameDelay;
+    Sprite.Frame = C.StartFrame;
     std::vector<std::string> Shown;
     for (int Step = 0; Step < C.Steps; ++Step) {
       Sprite.Move();

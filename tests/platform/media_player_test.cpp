@@ -91,12 +91,7 @@ TEST_F(MediaPlayerTest, RepeatsStraightFromTheEndIntoTheStart) {
   LoopMidi(true);
   // Four ends of the tune, each between two passes of a chord held throughout.
   const int64_t Span = 4 * HeldTuneFrames + OutputRate / 10;
-  ASSERT_TRUE(WaitForMixer(
-      [&] {
-        return Probe.FirstSoundFrame() >= 0 && Probe.Frames() >= Probe.FirstSoundFrame() + Span;
-      },
-      20))
-      << "the tune was never heard";
+  ASSERT_TRUE(WaitToHearFramesAfterTheFirstSound(Probe, Span, 20)) << "the tune was never heard";
   const int64_t From = Probe.FirstSoundFrame();
   EXPECT_LT(Probe.LongestSilence(From, From + Span), OutputRate / 20)
       << "50 ms or more of silence where the tune repeats";

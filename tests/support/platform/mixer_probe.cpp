@@ -46,12 +46,22 @@ void MixerOutputProbe::Listen(void* Self, Uint8* Stream, int Length) {
   }
   Probe->Heard.insert(Probe->Heard.end(), Stream, Stream + Length);
   Probe->FrameCount += Length / 2;
+  Probe->LastBlockFrames = Length / 2;
   if (Loud == Stream + Length) {
     ++Probe->QuietBlocks;
     return;
   }
   if (Probe->QuietBlocks >= SilenceBetweenBursts) ++Probe->BurstCount;
   Probe->QuietBlocks = 0;
+}
+
+bool WaitToHearFramesAfterTheFirstSound(const MixerOutputProbe& Probe, int64_t Frames,
+                                        int Seconds) {
+  return WaitForMixer(
+      [&] {
+        return Probe.FirstSoundFrame() >= 0 && Probe.Frames() >= Probe.FirstSoundFrame() + Frames;
+      },
+      Seconds);
 }
 
 bool WaitForMixer(const std::function<bool()>& Done, int Seconds) {

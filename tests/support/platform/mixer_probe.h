@@ -23,6 +23,8 @@ class MixerOutputProbe {
 
   int Bursts() const { return BurstCount.load(); }
   int64_t Frames() const { return FrameCount.load(); }
+  // The frames of the last block the mixer sent, 0 before the first.
+  int BlockFrames() const { return LastBlockFrames.load(); }
   // The first frame with sound in it, or -1 while all has been quiet.
   int64_t FirstSoundFrame() const { return FirstSound.load(); }
   // Seconds heard since the first sound; 0 before it.
@@ -36,6 +38,7 @@ class MixerOutputProbe {
 
   std::atomic<int> BurstCount{0};
   std::atomic<int64_t> FrameCount{0};
+  std::atomic<int> LastBlockFrames{0};
   std::atomic<int64_t> FirstSound{-1};
   int QuietBlocks;           // the audio thread's own
   std::vector<Uint8> Heard;  // behind the audio lock
@@ -44,3 +47,6 @@ class MixerOutputProbe {
 // The audio thread plays in real time: waits for Done up to Seconds, and tells
 // whether it came.
 bool WaitForMixer(const std::function<bool()>& Done, int Seconds);
+
+// Waits up to Seconds until Probe has heard Frames since the first sound, and tells whether it has.
+bool WaitToHearFramesAfterTheFirstSound(const MixerOutputProbe& Probe, int64_t Frames, int Seconds);
