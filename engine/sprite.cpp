@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/blit.h"
 #include "engine/charset.h"
 #include "engine/sprite_engine.h"
 #include "engine/zero_pad.h"
@@ -96,9 +97,9 @@ void TSprite::Render() {
       // A cell wholly inside both pictures has nothing to clip.
       if (SourceX + CellWidth <= BankSurface->w && CellHeight <= BankSurface->h &&
           TargetX + CellWidth <= Width && TargetY + CellHeight <= Height) {
-        SDL_LowerBlit(BankSurface.get(), &Source, Image.get(), &Target);
+        BlitWithin(BankSurface.get(), &Source, Image.get(), &Target);
       } else {
-        SDL_UpperBlit(BankSurface.get(), &Source, Image.get(), &Target);
+        Blit(BankSurface.get(), &Source, Image.get(), &Target);
       }
     }
     if (++Column == ColumnsUsed) {

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/blit.h"
 #include "platform/media_player.h"
 
 // SDL 1.2 asks this only to choose how its plain copy blit (same format, no colour key, no
@@ -25,7 +26,7 @@ namespace {
 // actually copied after the screen's clipping.
 void RestoreBackground(SDL_Rect& Rect) {
   SDL_Rect Source = Rect;
-  SDL_UpperBlit(BackBuffer.get(), &Source, Screen, &Rect);
+  Blit(BackBuffer.get(), &Source, Screen, &Rect);
 }
 
 }  // namespace
@@ -95,7 +96,7 @@ void TSpriteEngine::Draw() {
     SDL_Rect Target{static_cast<Sint16>(static_cast<int32_t>(Sprite->X) + ScreenOffsetX),
                     static_cast<Sint16>(static_cast<int32_t>(Sprite->Y) + ScreenOffsetY), 0, 0};
     if (Sprite->AlphaOn) SDL_SetAlpha(Sprite->Image.get(), SDL_SRCALPHA, Sprite->Alpha);
-    SDL_UpperBlit(Sprite->Image.get(), nullptr, Screen, &Target);
+    Blit(Sprite->Image.get(), nullptr, Screen, &Target);
     Sprite->LastRect = Target;
   }
   SortSprites(2);
@@ -112,7 +113,7 @@ void TSpriteEngine::ClearSprites() {
   List = std::make_unique<TSpriteList>();
   // Clipped by the buffer's clip area: in full screen the frame around the
   // play area stays in the buffer.
-  SDL_UpperBlit(Screen, nullptr, BackBuffer.get(), nullptr);
+  Blit(Screen, nullptr, BackBuffer.get(), nullptr);
 }
 
 int32_t TSpriteEngine::FindSprite(const std::string& SpriteID) const {

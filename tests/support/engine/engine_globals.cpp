@@ -1,5 +1,6 @@
 #include "tests/support/engine/engine_globals.h"
 
+#include "engine/fast_paths.h"
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
 #include "tests/support/platform/platform_globals.h"
@@ -11,5 +12,6 @@ void ResetEngineGlobals() {
   ScreenOffsetX = 0;
   ScreenOffsetY = 0;
   MusicEnabled = 1;
+  FastPathsOn = true;
   ResetPlatformGlobals();
 }

@@ -1,0 +1,223 @@
+#include "engine/blit.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "engine/fast_paths.h"
+#include "engine/palette_index_table.h"
+#include "engine/pixel_values.h"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+enum class TKernel { Sdl, Copy, KeyedCopy16, Index, KeyedIndex };
+
+struct TPlan {
+  TKernel Kernel = TKernel::Sdl;
+  uint32_t Key = 0;
+  const uint8_t* Indexes = nullptr;
+};
+
+// Surfaces whose pixels lie where SDL's blit would write them without locking.
+bool Unlocked(const SDL_Surface& Surface) {
+  return Surface.locked == 0 && Surface.offset == 0 &&
+         (Surface.flags & (SDL_HWSURFACE | SDL_ASYNCBLIT | SDL_RLEACCEL)) == 0;
+}
+
+bool SameLayout(const SDL_PixelFormat& A, const SDL_PixelFormat& B) {
+  return A.BitsPerPixel == B.BitsPerPixel && A.BytesPerPixel == B.BytesPerPixel &&
+         A.Rmask == B.Rmask && A.Gmask == B.Gmask && A.Bmask == B.Bmask && A.Amask == B.Amask;
+}
+
+// SDL copies indexes unchanged only between palettes of the same colours.
+bool SamePalette(const SDL_PixelFormat& A, const SDL_PixelFormat& B) {
+  if (!A.palette || !B.palette) return !A.palette && !B.palette;
+  return A.palette->ncolors == B.palette->ncolors &&
+         std::memcmp(A.palette->colors, B.palette->colors,
+                     sizeof(SDL_Color) * static_cast<std::size_t>(A.palette->ncolors)) == 0;
+}
+
+bool IsPalettized8(const SDL_PixelFormat& Format) {
+  return Format.BitsPerPixel == 8 && Format.BytesPerPixel == 1 && Format.palette;
+}
+
+TPlan PlanFor(const SDL_Surface& Src, const SDL_Surface& Dst) {
+  // A picture onto itself copies overlapping rows, which SDL does its own way.
+  if (!FastPathsOn || &Src == &Dst || !Unlocked(Src) || !Unlocked(Dst)) return {};
+  if ((Src.flags & (SDL_SRCALPHA | SDL_RLEACCELOK | SDL_HWACCEL)) != 0) return {};
+  const SDL_PixelFormat& From = *Src.format;
+  const SDL_PixelFormat& To = *Dst.format;
+  if (From.Amask != 0) return {};
+  const bool Keyed = (Src.flags & SDL_SRCCOLORKEY) != 0;
+  if (SameLayout(From, To) && SamePalette(From, To)) {
+    if (!Keyed) return {TKernel::Copy};
+    if (From.BytesPerPixel == 2) return {TKernel::KeyedCopy16, From.colorkey};
+    return {};
+  }
+  if (Is565(From) && IsPalettized8(To)) {
+    const uint8_t* Indexes = PaletteIndexTable(*To.palette);
+    if (!Indexes) return {};
+    return {Keyed ? TKernel::KeyedIndex : TKernel::Index, From.colorkey, Indexes};
+  }
+  return {};
+}
+
+// Rows of a size known here are copied without a call.
+template <int RowBytes>
+void CopyRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int Rows) {
+  for (; Rows > 0; --Rows, From += FromPitch, To += ToPitch) std::memcpy(To, From, RowBytes);
+}
+
+void CopyRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int RowBytes, int Rows) {
+  switch (RowBytes) {
+    case 32:
+      return CopyRows<32>(From, FromPitch, To, ToPitch, Rows);
+    case 64:
+      return CopyRows<64>(From, FromPitch, To, ToPitch, Rows);
+    case 128:
+      return CopyRows<128>(From, FromPitch, To, ToPitch, Rows);
+    default:
+      for (; Rows > 0; --Rows, From += FromPitch, To += ToPitch) std::memcpy(To, From, RowBytes);
+  }
+}
+
+// The pixels equal to the key are left as they were.
+void KeyedCopyRow(const Uint16* From, Uint16* To, int Width, Uint16 Key) {
+  int X = 0;
+#if defined(__SSE2__)
+  const __m128i Keys = _mm_set1_epi16(static_cast<short>(Key));
+  for (; X + 8 <= Width; X += 8) {
+    const __m128i Source = _mm_loadu_si128(reinterpret_cast<const __m128i*>(From + X));
+    const __m128i Target = _mm_loadu_si128(reinterpret_cast<const __m128i*>(To + X));
+    const __m128i Hidden = _mm_cmpeq_epi16(Source, Keys);
+    const __m128i Result =
+        _mm_or_si128(_mm_and_si128(Hidden, Target), _mm_andnot_si128(Hidden, Source));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(To + X), Result);
+  }
+#endif
+  for (; X < Width; ++X) {
+    if (From[X] != Key) To[X] = From[X];
+  }
+}
+
+void Run(const TPlan& Plan, const SDL_Surface& Src, const SDL_Rect& From, SDL_Surface& Dst,
+         const SDL_Rect& To) {
+  const int FromBytes = Src.format->BytesPerPixel;
+  const int ToBytes = Dst.format->BytesPerPixel;
+  // Where SDL's own blit starts reading and writing.
+  const Uint8* Source = static_cast<const Uint8*>(Src.pixels) + Uint16(From.y) * Src.pitch +
+                        Uint16(From.x) * FromBytes;
+  Uint8* Target =
+      static_cast<Uint8*>(Dst.pixels) + Uint16(To.y) * Dst.pitch + Uint16(To.x) * ToBytes;
+  const int Width = To.w;
+  int Rows = To.h;
+  // A key wider than the pixels never matches one.
+  const bool KeyFits = Plan.Key <= 0xFFFF;
+  switch (Plan.Kernel) {
+    case TKernel::Sdl:
+      break;
+    case TKernel::Copy:
+      CopyRows(Source, Src.pitch, Target, Dst.pitch, Width * FromBytes, Rows);
+      break;
+    case TKernel::KeyedCopy16:
+      if (!KeyFits) {
+        CopyRows(Source, Src.pitch, Target, Dst.pitch, Width * FromBytes, Rows);
+        break;
+      }
+      for (; Rows > 0; --Rows, Source += Src.pitch, Target += Dst.pitch) {
+        KeyedCopyRow(reinterpret_cast<const Uint16*>(Source), reinterpret_cast<Uint16*>(Target),
+                     Width, static_cast<Uint16>(Plan.Key));
+      }
+      break;
+    case TKernel::Index:
+      for (; Rows > 0; --Rows, Source += Src.pitch, Target += Dst.pitch) {
+        const auto* Pixels = reinterpret_cast<const Uint16*>(Source);
+        for (int X = 0; X < Width; ++X) Target[X] = Plan.Indexes[Pixels[X]];
+      }
+      break;
+    case TKernel::KeyedIndex:
+      for (; Rows > 0; --Rows, Source += Src.pitch, Target += Dst.pitch) {
+        const auto* Pixels = reinterpret_cast<const Uint16*>(Source);
+        for (int X = 0; X < Width; ++X) {
+          if (Pixels[X] != Plan.Key) Target[X] = Plan.Indexes[Pixels[X]];
+        }
+      }
+      break;
+  }
+}
+
+}  // namespace
+
+int Blit(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRect) {
+  if (!Src || !Dst) return SDL_UpperBlit(Src, SrcRect, Dst, DstRect);
+  const TPlan Plan = PlanFor(*Src, *Dst);
+  if (Plan.Kernel == TKernel::Sdl) return SDL_UpperBlit(Src, SrcRect, Dst, DstRect);
+
+  // SDL's clipping, step for step and in its types: first to the source picture, moving the
+  // target corner with a source corner cut off on the left or top.
+  SDL_Rect WholeTarget{};
+  if (!DstRect) DstRect = &WholeTarget;
+  int SourceX = 0;
+  int SourceY = 0;
+  int Width = Src->w;
+  int Height = Src->h;
+  if (SrcRect) {
+    SourceX = SrcRect->x;
+    Width = SrcRect->w;
+    if (SourceX < 0) {
+      Width += SourceX;
+      DstRect->x = static_cast<Sint16>(DstRect->x - SourceX);
+      SourceX = 0;
+    }
+    if (Src->w - SourceX < Width) Width = Src->w - SourceX;
+    SourceY = SrcRect->y;
+    Height = SrcRect->h;
+    if (SourceY < 0) {
+      Height += SourceY;
+      DstRect->y = static_cast<Sint16>(DstRect->y - SourceY);
+      SourceY = 0;
+    }
+    if (Src->h - SourceY < Height) Height = Src->h - SourceY;
+  }
+  // Then to the target's clip area.
+  const SDL_Rect& Clip = Dst->clip_rect;
+  int Cut = Clip.x - DstRect->x;
+  if (Cut > 0) {
+    Width -= Cut;
+    DstRect->x = static_cast<Sint16>(DstRect->x + Cut);
+    SourceX += Cut;
+  }
+  Cut = DstRect->x + Width - Clip.x - Clip.w;
+  if (Cut > 0) Width -= Cut;
+  Cut = Clip.y - DstRect->y;
+  if (Cut > 0) {
+    Height -= Cut;
+    DstRect->y = static_cast<Sint16>(DstRect->y + Cut);
+    SourceY += Cut;
+  }
+  Cut = DstRect->y + Height - Clip.y - Clip.h;
+  if (Cut > 0) Height -= Cut;
+
+  if (Width <= 0 || Height <= 0) {
+    DstRect->w = 0;
+    DstRect->h = 0;
+    return 0;
+  }
+  DstRect->w = static_cast<Uint16>(Width);
+  DstRect->h = static_cast<Uint16>(Height);
+  const SDL_Rect Source{static_cast<Sint16>(SourceX), static_cast<Sint16>(SourceY),
+                        static_cast<Uint16>(Width), static_cast<Uint16>(Height)};
+  Run(Plan, *Src, Source, *Dst, *DstRect);
+  return 0;
+}
+
+int BlitWithin(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRect) {
+  const TPlan Plan = PlanFor(*Src, *Dst);
+  if (Plan.Kernel == TKernel::Sdl) return SDL_LowerBlit(Src, SrcRect, Dst, DstRect);
+  // SDL draws nothing for an empty rectangle.
+  if (SrcRect->w > 0 && SrcRect->h > 0) Run(Plan, *Src, *SrcRect, *Dst, *DstRect);
+  return 0;
+}
