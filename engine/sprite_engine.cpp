@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/blit.h"
+#include "engine/window.h"
 #include "platform/media_player.h"
 
 // SDL 1.2 asks this only to choose how its plain copy blit (same format, no colour key, no
@@ -40,7 +41,7 @@ TSpriteEngine::TSpriteEngine() {
   SDL_ShowCursor(0);
   Count = 0;
   List = std::make_unique<TSpriteList>();
-  BackBuffer.reset(SDL_DisplayFormat(Screen));
+  BackBuffer.reset(ScreenFormatCopy(Screen));
   if (!BackBuffer) {
     throw std::runtime_error(std::string("cannot make the background buffer: ") + SDL_GetError());
   }
@@ -76,7 +77,7 @@ void TSpriteEngine::Update() {
     }
   }
   Draw();
-  SDL_Flip(Screen);
+  PresentScreen();
 }
 
 void TSpriteEngine::Draw() {

@@ -1,7 +1,72 @@
 #include "engine/window.h"
 
+#include <cstring>
+#include <memory>
+
+#include "engine/display_conversion.h"
+#include "engine/fast_paths.h"
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
+
+namespace {
+
+// The window's own picture for the game to draw on, the display's surface under it, and the
+// conversion from one to the other; all empty while Screen is SDL's.
+struct TOwnScreen {
+  SurfacePtr Picture;
+  SDL_Surface* Display = nullptr;
+  std::unique_ptr<TDisplayConversion> Conversion;
+};
+
+TOwnScreen Own;
+
+bool ScreenIsOwn() { return Own.Picture && Screen == Own.Picture.get(); }
+
+// The display's depth, when SDL would set Mode on it with a 16-bit picture of its own; 0 where
+// the window's own picture is not taken.
+int DisplayDepthUnder(const TVideoMode& Mode) {
+  if (!FastPathsOn || Mode.Depth != 16) return 0;
+  if ((Mode.Flags & ~Uint32{SDL_FULLSCREEN}) != 0) return 0;
+  const SDL_version* Linked = SDL_Linked_Version();
+  if (SDL_VERSIONNUM(Linked->major, Linked->minor, Linked->patch) != SDL_VERSIONNUM(1, 2, 15)) {
+    return 0;
+  }
+  char Driver[16];
+  if (!SDL_VideoDriverName(Driver, sizeof Driver) || std::strcmp(Driver, "x11") != 0) return 0;
+  const int Depth = SDL_VideoModeOK(Mode.Width, Mode.Height, Mode.Depth, Mode.Flags);
+  return Depth == 32 ? Depth : 0;
+}
+
+// The picture SDL would make for the game on Display: Display's size, 16 bits in the standard
+// 5-6-5 format, and the display's full-screen flag.
+SurfacePtr PictureLikeSdls(const SDL_Surface& Display) {
+  SurfacePtr Picture(SDL_CreateRGBSurface(SDL_SWSURFACE, Display.w, Display.h, 16, 0, 0, 0, 0));
+  if (Picture) Picture->flags |= Display.flags & SDL_FULLSCREEN;
+  return Picture;
+}
+
+// Mode at the display's depth with the window's own picture on it, or SDL's failure to set it;
+// false where that is not taken, and SDL's own mode is to be set.
+bool SetOwnScreen(const TVideoMode& Mode, std::optional<std::string>& Failure) {
+  const int DisplayDepth = DisplayDepthUnder(Mode);
+  if (DisplayDepth == 0) return false;
+  Own = {};
+  SDL_Surface* Display = SDL_SetVideoMode(Mode.Width, Mode.Height, DisplayDepth, Mode.Flags);
+  if (!Display) {
+    Screen = nullptr;
+    Failure = SDL_GetError();
+    return true;
+  }
+  SurfacePtr Picture = PictureLikeSdls(*Display);
+  std::unique_ptr<TDisplayConversion> Conversion =
+      Picture ? TDisplayConversion::Make(*Picture, *Display) : nullptr;
+  if (!Conversion) return false;
+  Screen = Picture.get();
+  Own = {std::move(Picture), Display, std::move(Conversion)};
+  return true;
+}
+
+}  // namespace
 
 std::optional<std::string> StartVideo() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return SDL_GetError();
@@ -12,13 +77,42 @@ std::optional<std::string> SetPlayAreaMode(const TVideoMode& Mode, int32_t Offse
                                            int32_t OffsetY) {
   ScreenOffsetX = OffsetX;
   ScreenOffsetY = OffsetY;
+  std::optional<std::string> Failure;
+  if (SetOwnScreen(Mode, Failure)) return Failure;
   return SetScreenMode(Mode);
 }
 
 std::optional<std::string> SetScreenMode(const TVideoMode& Mode) {
+  Own = {};
   Screen = SDL_SetVideoMode(Mode.Width, Mode.Height, Mode.Depth, Mode.Flags);
   if (!Screen) return SDL_GetError();
   return std::nullopt;
+}
+
+void PresentScreen() {
+  if (!ScreenIsOwn()) {
+    SDL_Flip(Screen);
+    return;
+  }
+  // What SDL_Flip does with a picture of its own, but with the faster conversion.
+  SDL_Surface* Display = Own.Display;
+  if (SDL_MUSTLOCK(Display) && SDL_LockSurface(Display) < 0) return;
+  Own.Conversion->Convert(*Screen, *Display);
+  if (SDL_MUSTLOCK(Display)) SDL_UnlockSurface(Display);
+  SDL_UpdateRect(Display, 0, 0, 0, 0);
+}
+
+SDL_Surface* ScreenFormatCopy(SDL_Surface* Surface) {
+  if (!ScreenIsOwn()) return SDL_DisplayFormat(Surface);
+  // SDL_DisplayFormat's flags, for the software screen SDL's own picture is.
+  const Uint32 Flags =
+      SDL_SWSURFACE | (Surface->flags & (SDL_SRCCOLORKEY | SDL_SRCALPHA | SDL_RLEACCELOK));
+  return SDL_ConvertSurface(Surface, Screen->format, Flags);
+}
+
+void ReleaseScreen() {
+  Screen = nullptr;
+  Own = {};
 }
 
 void SetWindowIcon(const char* FileName) {
@@ -32,5 +126,6 @@ void GrabInput(bool Grabbed) { SDL_WM_GrabInput(Grabbed ? SDL_GRAB_ON : SDL_GRAB
 
 void ShutdownEngineAndSdl() {
   if (Engine) Engine->Shutdown();
+  ReleaseScreen();
   SDL_Quit();
 }

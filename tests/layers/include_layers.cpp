@@ -38,6 +38,7 @@ constexpr TFolder Folders[] = {
     {"tests/platform/", TLayer::Platform, TSide::Suite},
     {"tests/platform_x11/", TLayer::Platform, TSide::Suite},
     {"tests/engine/", TLayer::Engine, TSide::Suite},
+    {"tests/engine_x11/", TLayer::Engine, TSide::Suite},
     {"tests/tools/", TLayer::Tools, TSide::Suite},
     {"tests/datagen/", TLayer::Tools, TSide::Suite},
     {"tests/game/", TLayer::Game, TSide::Suite},
