@@ -39,6 +39,9 @@ BENCHMARK(BM_BuildingFrame_Window8)->UseManualTime();
 void BM_BuildingFrame_FullScreen16(benchmark::State& State) { BuildingFrames(State, 16, true); }
 BENCHMARK(BM_BuildingFrame_FullScreen16)->UseManualTime();
 
+void BM_BuildingFrame_FullScreen8(benchmark::State& State) { BuildingFrames(State, 8, true); }
+BENCHMARK(BM_BuildingFrame_FullScreen8)->UseManualTime();
+
 void BM_IntroFrame(benchmark::State& State) {
   TBenchScreen Window(16, false);
   ShowIntroScreen();

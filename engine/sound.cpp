@@ -1,5 +1,6 @@
 #include <SDL/SDL_mixer.h>
 
+#include "engine/media_file.h"
 #include "engine/sprite_engine.h"
 
 namespace {
@@ -23,7 +24,7 @@ void TSpriteEngine::ReleaseSounds() {
 
 void TSpriteEngine::LoadSound(int32_t Slot, const std::string& FileName) {
   if (!ValidSlot(Slot, Sounds.size())) return;
-  Sounds[static_cast<std::size_t>(Slot)].reset(Mix_LoadWAV(FileName.c_str()));
+  Sounds[static_cast<std::size_t>(Slot)] = LoadWaveFile(FileName.c_str());
 }
 
 void TSpriteEngine::PlaySound(int8_t Slot) {

@@ -60,7 +60,7 @@ void TSprite::Kill() { Dead = true; }
 void TSprite::Move() {
   assert(AnimIndex >= 0 && AnimIndex < static_cast<int>(Anims.size()));
   Text = Anims[AnimIndex].Frames[static_cast<uint8_t>(Frame)];
-  // 8-bit counter: with a FrameDelay of 0 it has to wrap all the way round.
+  // An 8-bit counter on purpose: with a FrameDelay of 0 it has to wrap all the way round.
   FrameTick = static_cast<int8_t>(FrameTick + 1);
   if (FrameTick == FrameDelay) {
     FrameTick = 0;

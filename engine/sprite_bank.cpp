@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/sprite.h"
+#include "platform/regular_file.h"
 
 // A bank file is a dump of a picture surface: nine header integers (two
 // reserved, width, height, bits per pixel, the four colour masks), an optional
@@ -26,11 +27,14 @@ struct FileCloser {
 class BankReader {
  public:
   explicit BankReader(const std::string& FilePath) : Path(FilePath) {
-    // "e": close-on-exec, so a door's program never inherits the file.
-    File.reset(std::fopen(Path.c_str(), "rbe"));
-    if (!File) Fail(std::string("cannot open the file (") + std::strerror(errno) + ")");
+    TReadFailure Failure;
+    TFileDescriptor Opened = OpenRegularFile(Path.c_str(), Failure);
+    if (!Opened.Valid()) Fail(FailureText(Failure));
     struct stat Info {};
-    Remaining = fstat(fileno(File.get()), &Info) == 0 ? Info.st_size : 0;
+    Remaining = fstat(Opened.Get(), &Info) == 0 ? Info.st_size : 0;
+    File.reset(fdopen(Opened.Get(), "rb"));
+    if (!File) Fail(FailureText({TReadFailure::Open, errno, 0}));
+    Opened.Release();
   }
 
   [[noreturn]] void Fail(const std::string& What) const { throw BankError(Path + ": " + What); }
@@ -56,6 +60,7 @@ class BankReader {
   void Read(void* Target, std::size_t Length, const char* What) {
     if (Length == 0) return;
     if (std::fread(Target, 1, Length, File.get()) != Length) {
+      if (std::ferror(File.get())) Fail(FailureText({TReadFailure::Read, errno, 0}));
       Fail(std::string("the file ends inside ") + What);
     }
     Remaining -= static_cast<int64_t>(Length);

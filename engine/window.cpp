@@ -5,8 +5,10 @@
 
 #include "engine/display_conversion.h"
 #include "engine/fast_paths.h"
+#include "engine/media_file.h"
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
+#include "platform/game_window_hints.h"
 
 namespace {
 
@@ -70,6 +72,7 @@ bool SetOwnScreen(const TVideoMode& Mode, std::optional<std::string>& Failure) {
 
 std::optional<std::string> StartVideo() {
   if (SDL_Init(SDL_INIT_VIDEO) < 0) return SDL_GetError();
+  SetGameWindowClass();
   return std::nullopt;
 }
 
@@ -116,8 +119,10 @@ void ReleaseScreen() {
 }
 
 void SetWindowIcon(const char* FileName) {
-  SurfacePtr Icon(SDL_LoadBMP(FileName));
-  if (Icon) SDL_WM_SetIcon(Icon.get(), nullptr);
+  const SurfacePtr Icon = LoadBitmapFile(FileName);
+  if (!Icon) return;
+  SDL_WM_SetIcon(Icon.get(), nullptr);
+  SetGameWindowNetIcon(*Icon);
 }
 
 void SetWindowCaption(const std::string& Caption) { SDL_WM_SetCaption(Caption.c_str(), nullptr); }

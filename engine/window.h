@@ -17,7 +17,8 @@ struct TVideoMode {
   Uint32 Flags;
 };
 
-// Starts SDL with its video alone. SDL's reason when it cannot.
+// Starts SDL with its video alone and names its window with the program's window class. SDL's
+// reason when it cannot.
 [[nodiscard]] std::optional<std::string> StartVideo();
 
 // Sets Mode with the 320 by 256 play area at (OffsetX, OffsetY) on it: Screen, ScreenOffsetX
@@ -50,7 +51,8 @@ SDL_Surface* ScreenFormatCopy(SDL_Surface* Surface);
 void ReleaseScreen();
 
 // Takes the window's icon from a bitmap file, before the video mode: the window takes its icon
-// when it is made. A file that cannot be read leaves the desktop's own icon.
+// when it is made; today's task bars read it from _NET_WM_ICON, set from the same picture. A
+// file that cannot be read leaves the desktop's own icon.
 void SetWindowIcon(const char* FileName);
 
 void SetWindowCaption(const std::string& Caption);

@@ -35,7 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* Data, size_t Size) {
   const std::string_view Bytes(reinterpret_cast<const char*>(Data), Size);
   const TLevelFile File = ReadLevelFile(LevelFile.Path().c_str());
 
-  if (File.Status == TLevelFileStatus::OpenFailed || File.Status == TLevelFileStatus::ReadFailed) {
+  if (File.Status == TLevelFileStatus::OpenFailed || File.Status == TLevelFileStatus::NotAFile ||
+      File.Status == TLevelFileStatus::ReadFailed) {
     Fail("a readable file was not read", Size);
   }
   const bool Enough = File.Lines.size() >= LinesPerBuilding;

@@ -2,14 +2,13 @@
 
 #include <string>
 
-// A whole file read into memory, or the step that failed.
+#include "platform/regular_file.h"
+
+// A whole file read into memory, or why it could not be.
 struct TFileBytes {
-  enum TFailure { None, OpenFailed, ReadFailed };
-  TFailure Failure = None;
-  int Error = 0;      // the errno of the failed open or read
-  std::string Bytes;  // the whole file when nothing failed
+  TReadFailure Failure;  // Step None when the whole file was read
+  std::string Bytes;     // the whole file when nothing failed
 };
 
-// Reads FileName to its end. The file is opened close-on-exec, so that a door's
-// program never inherits it.
+// Reads FileName to its end: a regular file only (OpenRegularFile).
 TFileBytes ReadWholeFile(const char* FileName);

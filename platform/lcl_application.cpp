@@ -1,17 +1,37 @@
 #include "platform/lcl_application.h"
 
 #include <FL/Fl.H>
+#include <FL/Fl_Window.H>
 #include <FL/x.H>
 
-#include <filesystem>
-#include <system_error>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <utility>
+
+#include "platform/program_file.h"
+#include "platform/window_class.h"
 
 TApplication Application;
 
 TApplication::~TApplication() { Fl::remove_idle(KeepAwake, this); }
 
-void TApplication::Initialize() { fl_open_display(); }
+// Without a display FLTK would say only "Can't open display: ", naming none.
+void TApplication::Initialize() {
+  Fl_Window::default_xclass(WindowInstanceName);
+  Display* Connection = XOpenDisplay(nullptr);
+  if (!Connection) {
+    const char* Name = std::getenv("DISPLAY");
+    const std::string Why = Name ? "DISPLAY is \"" + std::string(Name) + "\", where none answers"
+                                 : "DISPLAY is not set";
+    std::fprintf(stderr,
+                 "snorl-wumple: no X display could be opened: %s; DISPLAY must name the X "
+                 "display to show the game on, such as :0\n",
+                 Why.c_str());
+    std::exit(EXIT_FAILURE);
+  }
+  fl_open_display(Connection);
+}
 
 void TApplication::AddForm(std::unique_ptr<TForm> Form) {
   Form->Owner = this;
@@ -33,8 +53,4 @@ void TApplication::Terminate() {
   if (!Fl::has_idle(KeepAwake, this)) Fl::add_idle(KeepAwake, this);
 }
 
-std::string TApplication::ExeName() const {
-  std::error_code Failed;
-  const std::filesystem::path Path = std::filesystem::read_symlink("/proc/self/exe", Failed);
-  return Failed ? std::string() : Path.string();
-}
+std::string TApplication::ExeName() const { return ProgramFileName(); }

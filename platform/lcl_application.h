@@ -17,7 +17,8 @@ class TApplication {
   // The caption of the program's message boxes.
   std::string Title;
 
-  // Connects to the desktop; before any form is created.
+  // Connects to the desktop; before any form is created. Without an X display, says so on
+  // standard error and ends the program with exit status 1.
   void Initialize();
 
   // Builds a form of class TFormClass, owned by the application, sets Reference to it and

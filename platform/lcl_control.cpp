@@ -4,9 +4,20 @@
 #include <FL/Fl_Widget.H>
 #include <FL/Fl_Window.H>
 
+#include <string>
 #include <utility>
 
 #include "platform/lcl_form.h"
+
+Fl_Font ControlFont() {
+  // FLTK reads the first character of the name as the style: a space is the regular one.
+  static const Fl_Font Font = [] {
+    static const std::string Name = std::string(" ") + ControlFontName;
+    Fl::set_font(FL_FREE_FONT, Name.c_str());
+    return FL_FREE_FONT;
+  }();
+  return Font;
+}
 
 TControl::TControl(std::unique_ptr<Fl_Widget> Widget) : Own(std::move(Widget)) {}
 

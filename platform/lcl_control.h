@@ -1,5 +1,7 @@
 #pragma once
 
+#include <FL/Enumerations.H>
+
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,8 +17,13 @@ class TObject {
 // An event handler: it gets the control that raised the event.
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
-// The dialog's text size in pixels, about the 8 points of a desktop at 96 pixels per inch.
-constexpr int ControlFontSize = 11;
+// The dialog's typeface and text size in pixels: a condensed sans serif, about as wide as the
+// 8-point dialog font of a desktop at 96 pixels per inch that the controls' bounds were made for,
+// so that every caption fits its control. DejaVu Sans Condensed comes with fonts-dejavu-extra.
+constexpr char ControlFontName[] = "DejaVu Sans Condensed";
+constexpr int ControlFontSize = 10;
+// FLTK's number for the dialog's typeface; registered with FLTK on first use.
+Fl_Font ControlFont();
 
 // A control on a form, over one FLTK widget that it owns.
 class TControl : public TObject {

@@ -15,6 +15,7 @@ class FlatButton : public Fl_Button {
   FlatButton() : Fl_Button(0, 0, 0, 0) {
     box(FL_FLAT_BOX);
     down_box(FL_THIN_DOWN_BOX);
+    labelfont(ControlFont());
     labelsize(ControlFontSize);
     clear_visible_focus();
   }
@@ -28,13 +29,19 @@ class FlatButton : public Fl_Button {
   }
 };
 
-std::unique_ptr<Fl_Widget> MakeLabel() {
-  auto Box = std::make_unique<Fl_Box>(0, 0, 0, 0);
-  Box->box(FL_NO_BOX);
-  Box->align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
-  Box->labelsize(ControlFontSize);
-  return Box;
-}
+// The text starts at the label's left edge, as the desktop's labels do: a label is laid out as
+// wide as its text. (FLTK's own boxes set a label 3 pixels in.)
+class LabelBox : public Fl_Box {
+ public:
+  LabelBox() : Fl_Box(0, 0, 0, 0) {
+    box(FL_NO_BOX);
+    align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+    labelfont(ControlFont());
+    labelsize(ControlFontSize);
+  }
+
+  void draw() override { draw_label(x(), y(), w(), h()); }
+};
 
 // Holds the text for the display; a base before the display, so that it outlives it.
 struct TextHolder {
@@ -47,6 +54,7 @@ class MemoDisplay : private TextHolder, public Fl_Text_Display {
   MemoDisplay() : Fl_Text_Display(0, 0, 0, 0) {
     buffer(&Text);
     box(FL_DOWN_BOX);
+    textfont(ControlFont());
     textsize(ControlFontSize);
     wrap_mode(WRAP_AT_BOUNDS, 0);
   }
@@ -65,7 +73,7 @@ void TSpeedButton::Clicked(Fl_Widget*, void* Button) {
   if (Self->OnClick) Self->OnClick(Self);
 }
 
-TLabel::TLabel(TForm& Parent) : TControl(Parent, MakeLabel()) {}
+TLabel::TLabel(TForm& Parent) : TControl(Parent, std::make_unique<LabelBox>()) {}
 
 TMemo::TMemo(TForm& Parent) : TControl(Parent, std::make_unique<MemoDisplay>()) {}
 

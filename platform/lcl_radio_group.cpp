@@ -21,6 +21,7 @@ class GroupBox : public Fl_Group {
     resizable(nullptr);  // Arrange places the items
     box(FL_NO_BOX);
     align(FL_ALIGN_TOP_LEFT | FL_ALIGN_INSIDE);
+    labelfont(ControlFont());
     labelsize(ControlFontSize);
   }
 
@@ -51,6 +52,7 @@ class RadioItem : public Fl_Round_Button {
  public:
   RadioItem() : Fl_Round_Button(0, 0, 0, 0) {
     type(FL_RADIO_BUTTON);
+    labelfont(ControlFont());
     labelsize(ControlFontSize);
   }
 

@@ -9,7 +9,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
@@ -122,12 +121,8 @@ std::unique_ptr<TTune> LoadTune(const char* FileName, std::string& Reason) {
   // FluidSynth plays the tune from memory, so that every pass plays the tune
   // checked here, whatever becomes of the file.
   const TFileBytes File = ReadWholeFile(FileName);
-  if (File.Failure == TFileBytes::OpenFailed) {
-    Reason = std::string("cannot open the file (") + std::strerror(File.Error) + ")";
-    return nullptr;
-  }
-  if (File.Failure == TFileBytes::ReadFailed) {
-    Reason = "cannot read the file";
+  if (File.Failure.Step != TReadFailure::None) {
+    Reason = FailureText(File.Failure);
     return nullptr;
   }
 

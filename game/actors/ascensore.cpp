@@ -35,9 +35,9 @@ void TAscensore::Move() {
   // Published before the step, so the lift doors and the player see the y at
   // which the cabin was drawn in the previous frame.
   LiftY = Y;
-  // The turns overshoot the end stops by a pixel, to 177 and 15: the cabin then
-  // passes 176 and 16 again without stopping, and those floors' doors, still
-  // closing, do not open again.
+  // On purpose the turns overshoot the end stops by a pixel, to 177 and 15: the
+  // cabin then passes 176 and 16 again without stopping, and those floors' doors,
+  // still closing, do not open again.
   if (!GoingDown) {
     if (Y == 16 || Y == 96) {
       ++Wait;

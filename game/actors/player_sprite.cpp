@@ -146,7 +146,7 @@ void TPlayerSprite::Walk() {
 
 void TPlayerSprite::Step() {
   // Outside the band from play-area x 128 to 160 the player walks; inside it the
-  // building scrolls under it. Deliberately, the scroll runs one pixel past
+  // building scrolls under it. On purpose, the scroll runs one pixel past
   // either end of the band, to 1 or -513, for one frame; the step after it sets
   // ScrollX back and moves the player on, with its building x kept.
   if (X + CellWidth < 160 + ScrollX || X > 640 + ScrollX) {

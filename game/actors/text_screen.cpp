@@ -10,8 +10,8 @@
 
 namespace {
 
-// Padded, never cut: a score of six digits or more makes the line longer than
-// the 20 cells that show, and the lives drop out at the right. Written into
+// Padded, never cut, on purpose: a score of six digits or more makes the line
+// longer than the 20 cells that show, and the lives drop out at the right. Written into
 // Line's own buffer, which is kept from frame to frame.
 void WriteScoreLine(std::string& Line) {
   Line.assign("score ");

@@ -65,7 +65,7 @@ void BuildLevel() {
     ReportLevelFileProblem(LevelFileProblem(Level));
     return;
   }
-  AddDoors(ShuffleLines(std::move(Level.Lines)));
+  AddDoors(ShuffleLines(std::move(Level.Lines), LinesPerBuilding));
   AddWithIndexID(std::make_unique<TAscensore>(), "Ascensore");
   for (const double StopY : {16.0, 96.0, 176.0}) {
     AddWithIndexID(std::make_unique<TPortaAscensore>(StopY), "PortaAscensore");

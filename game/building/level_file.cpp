@@ -1,47 +1,44 @@
 #include "game/building/level_file.h"
 
-#include <system_error>
+#include <algorithm>
 
 #include "platform/file_bytes.h"
 
-namespace {
-
-TLevelFile Failure(TLevelFileStatus Status, int Error) {
-  TLevelFile Result;
-  Result.Status = Status;
-  Result.Reason = std::generic_category().message(Error);
-  return Result;
-}
-
-}  // namespace
-
 std::vector<std::string> CutIntoLines(std::string_view Bytes) {
   std::vector<std::string> Lines;
-  size_t Start = 0;
-  while (Start < Bytes.size()) {
-    const size_t End = Bytes.find_first_of("\r\n", Start);
-    if (End == std::string_view::npos) {
-      Lines.emplace_back(Bytes.substr(Start));
-      break;
-    }
-    Lines.emplace_back(Bytes.substr(Start, End - Start));
+  // One pass over the bytes: find_first_of would search its set of two for every byte.
+  const auto IsLineEnd = [](char Byte) { return Byte == '\r' || Byte == '\n'; };
+  auto Start = Bytes.begin();
+  while (Start != Bytes.end()) {
+    auto End = std::find_if(Start, Bytes.end(), IsLineEnd);
+    Lines.emplace_back(Start, End);
+    if (End != Bytes.end() && *End == '\r') ++End;
+    if (End != Bytes.end() && *End == '\n') ++End;
     Start = End;
-    if (Bytes[Start] == '\r') ++Start;
-    if (Start < Bytes.size() && Bytes[Start] == '\n') ++Start;
   }
   return Lines;
 }
 
 TLevelFile ReadLevelFile(const char* FileName) {
   const TFileBytes File = ReadWholeFile(FileName);
-  if (File.Failure == TFileBytes::OpenFailed) {
-    return Failure(TLevelFileStatus::OpenFailed, File.Error);
-  }
-  if (File.Failure == TFileBytes::ReadFailed) {
-    return Failure(TLevelFileStatus::ReadFailed, File.Error);
-  }
-
   TLevelFile Result;
+  switch (File.Failure.Step) {
+    case TReadFailure::None:
+      break;
+    case TReadFailure::Open:
+      Result.Status = TLevelFileStatus::OpenFailed;
+      break;
+    case TReadFailure::NotAFile:
+      Result.Status = TLevelFileStatus::NotAFile;
+      break;
+    case TReadFailure::Read:
+      Result.Status = TLevelFileStatus::ReadFailed;
+      break;
+  }
+  if (File.Failure.Step != TReadFailure::None) {
+    Result.Reason = FailureText(File.Failure);
+    return Result;
+  }
   Result.Lines = CutIntoLines(File.Bytes);
   if (Result.Lines.size() < LinesPerBuilding) Result.Status = TLevelFileStatus::TooFewLines;
   return Result;

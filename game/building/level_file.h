@@ -13,12 +13,13 @@ enum class TLevelFileStatus {
   Read,         // Lines holds at least LinesPerBuilding lines
   TooFewLines,  // read fine; Lines holds what the file has
   OpenFailed,   // Reason says why; no lines
+  NotAFile,     // a folder, a FIFO, a device...: Reason says which; no lines
   ReadFailed,   // opened, but a read failed; Reason says why; no lines
 };
 
 struct TLevelFile {
   TLevelFileStatus Status = TLevelFileStatus::Read;
-  std::string Reason;  // the system's text for the failed open or read, else empty
+  std::string Reason;  // what kept the file from being read (platform's FailureText), else empty
   std::vector<std::string> Lines;
 };
 

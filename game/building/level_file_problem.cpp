@@ -12,10 +12,7 @@
 #include "platform/message_box.h"
 
 std::string LevelFileProblem(const TLevelFile& Level, const std::string& FileName) {
-  if (Level.Status == TLevelFileStatus::OpenFailed ||
-      Level.Status == TLevelFileStatus::ReadFailed) {
-    return FileName + ": " + Level.Reason;
-  }
+  if (!Level.Reason.empty()) return FileName + ": " + Level.Reason;
   const std::size_t Count = Level.Lines.size();
   return FileName + " holds " + std::to_string(Count) + (Count == 1 ? " line" : " lines") +
          "; a building needs " + std::to_string(LinesPerBuilding);

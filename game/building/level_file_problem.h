@@ -5,8 +5,8 @@
 #include "game/building/level_file.h"
 
 // What keeps a building from being built from Level, for the user: "snorl.dat:
-// <the system's reason>" for a file that cannot be opened or read, "snorl.dat
-// holds N lines; a building needs 18" for one that is too short.
+// <the reason>" for a file that cannot be opened or read or is not a regular
+// file, "snorl.dat holds N lines; a building needs 18" for one that is too short.
 std::string LevelFileProblem(const TLevelFile& Level, const std::string& FileName = LevelFileName);
 
 // Tells the user on standard error and in a message box, and waits until the

@@ -18,7 +18,7 @@ using TFrameClock = TClockOverride<SDL_GetTicks>;
 
 uint32_t FrameWaitTime() {
   const uint32_t Now = TFrameClock::Now();
-  // A plain unsigned comparison, kept as the game always had it: a deadline renewed just
+  // A plain unsigned comparison, kept on purpose as the game always had it: a deadline renewed just
   // before SDL's count wraps lies past the wrap, looks reached, and is renewed at once.
   if (NextFrameTime > Now) return NextFrameTime - Now;
   // No catching up: after a long pass the next deadline still counts from now.

@@ -4,19 +4,18 @@
 #include <cstdlib>
 
 #include "engine/window.h"
+#include "platform/message_box.h"
 
-namespace {
-
-[[noreturn]] void EndProgram(int ExitCode) {
+void QuitGame() {
   ShutdownEngineAndSdl();
-  std::exit(ExitCode);
+  std::exit(EXIT_SUCCESS);
 }
-
-}  // namespace
-
-void QuitGame() { EndProgram(EXIT_SUCCESS); }
 
 void FatalError(const std::string& Message) {
   std::fprintf(stderr, "snorl-wumple: %s\n", Message.c_str());
-  EndProgram(EXIT_FAILURE);
+  ShutdownEngineAndSdl();
+  // Started from a desktop's menu, the game has no terminal that anyone reads: with its own
+  // screen gone, the box is what the player sees.
+  ShowMessageIfDesktop(Message);
+  std::exit(EXIT_FAILURE);
 }

@@ -50,7 +50,7 @@ void TLogo::Move() {
   } else if (Tick == FadeStartTick) {
     AlphaOn = true;
   } else if (Tick > FadeStartTick && Tick <= FadeEndTick) {
-    // 251 down to 6: the low byte of -5, -10, ..., -250.
+    // 251 down to 6 on purpose: the low byte of -5, -10, ..., -250.
     FadeLevel -= FadeStep;
     Alpha = static_cast<uint8_t>(FadeLevel);
   } else if (Tick == LastTick) {

@@ -40,8 +40,8 @@ TThunder::TThunder() : TSprite(Setup()) {
 
 void TThunder::Move() {
   ++Tick;
-  // Dead in its 110th frame: the last frame string (cell 9) is never shown and the one
-  // before it stands 9 frames, not 10.
+  // Dead in its 110th frame, on purpose: the last frame string (cell 9) is never shown
+  // and the one before it stands 9 frames, not 10.
   if (Tick == LastTick) Kill();
   TSprite::Move();
 }

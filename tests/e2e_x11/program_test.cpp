@@ -1,12 +1,15 @@
+#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/records/descramble.h"
 #include "game/records/scrambled_texts.h"
+#include "tests/support/game/game_data_links.h"
 #include "tests/support/launcher/dialog_middles.h"
 #include "tests/support/launcher/program_folder.h"
 #include "tests/support/platform/temp_dir.h"
@@ -31,11 +34,50 @@ class ProgramTest : public ::testing::Test {
 
   bool ElsewhereEmpty() const { return std::filesystem::is_empty(Elsewhere.Path()); }
 
+  static ::testing::AssertionResult PressStart(XWindowId Dialog) {
+    const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+    return ClickAt(Dialog, StartButton.X, StartButton.Y);
+  }
+
   ProgramFolder Folder{SNORL_PROGRAM, SNORL_PROGRAM_DIR};
   TempDir Elsewhere;
   std::unique_ptr<ChildProcess> Program;
   const std::string GameTitle = ExactTitle(Descramble(DescrambleKey, WindowCaption));
 };
+
+// A window's class and _NET_WM_ICON as xprop reads them, the icon as one line of numbers.
+std::string ClassAndIcon(XWindowId Window) {
+  return RunProcess({"xprop", "-id", std::to_string(Window), "-f", "_NET_WM_ICON", "32c",
+                     " = $0+\\n", "WM_CLASS", "_NET_WM_ICON"},
+                    std::chrono::seconds(10))
+      .Output;
+}
+
+constexpr char ProgramClass[] = "WM_CLASS(STRING) = \"snorl-wumple\", \"Snorl-wumple\"\n";
+
+// The _NET_WM_ICON line of a picture: its size, then one opaque 0xAARRGGBB a pixel, rows from
+// the top.
+std::string IconLine(const std::string& BitmapFile) {
+  SDL_Surface* Picture = SDL_LoadBMP(BitmapFile.c_str());
+  if (!Picture) return "no picture: " + std::string(SDL_GetError());
+  std::string Line =
+      "_NET_WM_ICON(CARDINAL) = " + std::to_string(Picture->w) + ", " + std::to_string(Picture->h);
+  SDL_LockSurface(Picture);
+  const int Bytes = Picture->format->BytesPerPixel;
+  for (int Y = 0; Y < Picture->h; ++Y) {
+    for (int X = 0; X < Picture->w; ++X) {
+      const Uint8* At = static_cast<const Uint8*>(Picture->pixels) + Y * Picture->pitch + X * Bytes;
+      Uint32 Value = 0;
+      for (int B = 0; B < Bytes; ++B) Value |= static_cast<Uint32>(At[B]) << (8 * B);
+      Uint8 Red, Green, Blue;
+      SDL_GetRGB(Value, Picture->format, &Red, &Green, &Blue);
+      Line += ", " + std::to_string(0xFF000000u | Red << 16 | Green << 8 | Blue);
+    }
+  }
+  SDL_UnlockSurface(Picture);
+  SDL_FreeSurface(Picture);
+  return Line + "\n";
+}
 
 }  // namespace
 
@@ -54,8 +96,7 @@ TEST_F(ProgramTest, StartsAsTheOptionsDialogWhoseStartRunsTheGameUntilQ) {
     ASSERT_LT(std::chrono::steady_clock::now(), Deadline) << "the best score was not reset";
     Program->Poll(std::chrono::milliseconds(10));
   }
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
 
   // The window of the settings found beside the program.
   const XWindowId Game = WaitForWindow(GameTitle);
@@ -87,8 +128,7 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   Start();
   const XWindowId Dialog = WaitForWindow(DialogTitle);
   ASSERT_NE(Dialog, 0u) << "no dialog";
-  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
-  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  ASSERT_TRUE(PressStart(Dialog));
   const XWindowId Message = WaitForWindow("^Snorl Wumple$");
   ASSERT_NE(Message, 0u) << "no message box";
   ASSERT_TRUE(FocusWindow(Message));
@@ -100,4 +140,90 @@ TEST_F(ProgramTest, AStartThatCannotSaveSaysSoUnderTheProgramsTitleAndStartsNoGa
   ASSERT_TRUE(EndsWithin(*Program));
   EXPECT_EQ(Program->ExitCode(), 0);
   EXPECT_TRUE(std::filesystem::is_directory(Folder.File("setting.dat")));
+}
+
+// A task bar shows the dialog, its message boxes and the game's window as one program, and the
+// game's window with the program's own icon.
+TEST_F(ProgramTest, EveryWindowSharesOneClassAndTheGameWindowShowsTheIcon) {
+  WriteFileBytes(Folder.File("setting.dat"), "\x00\x10\x00"s);
+  // RESET HI-SCORE cannot save: a message box.
+  std::filesystem::create_directory(Folder.File("hiscore1.dat"));
+  Start();
+  const XWindowId Dialog = WaitForWindow(DialogTitle);
+  ASSERT_NE(Dialog, 0u) << "no dialog";
+  std::string Properties = ClassAndIcon(Dialog);
+  EXPECT_NE(Properties.find(ProgramClass), std::string::npos) << "the dialog:\n" << Properties;
+
+  const TWindowPoint ResetButton = MiddleOf(TMainFormComponent::btnReset);
+  ASSERT_TRUE(ClickAt(Dialog, ResetButton.X, ResetButton.Y));
+  const XWindowId Message = WaitForWindow("^Snorl Wumple$");
+  ASSERT_NE(Message, 0u) << "no message box";
+  Properties = ClassAndIcon(Message);
+  EXPECT_NE(Properties.find(ProgramClass), std::string::npos) << "the message box:\n" << Properties;
+  ASSERT_TRUE(FocusWindow(Message));
+  ASSERT_TRUE(PressKeys({"Escape"}));
+
+  const TWindowPoint StartButton = MiddleOf(TMainFormComponent::btnStart);
+  ASSERT_TRUE(ClickAt(Dialog, StartButton.X, StartButton.Y));
+  const XWindowId Game = WaitForWindow(GameTitle);
+  ASSERT_NE(Game, 0u) << "no game window";
+  Properties = ClassAndIcon(Game);
+  EXPECT_NE(Properties.find(ProgramClass), std::string::npos) << "the game:\n" << Properties;
+  const std::string Icon = IconLine(Folder.File("icon.bmp"));
+  EXPECT_NE(Properties.find(Icon), std::string::npos) << "the game:\n"
+                                                      << Properties << "\nnot\n"
+                                                      << Icon;
+  ASSERT_TRUE(FocusWindow(Game));
+  ASSERT_TRUE(PressKeys({"q"}));
+  ASSERT_TRUE(EndsWithin(*Program));
+  EXPECT_EQ(Program->ExitCode(), 0);
+}
+
+TEST_F(ProgramTest, WithoutAnXDisplayItSaysWhatDisplayMustNameAndEndsWithStatus1) {
+  struct Row {
+    const char* Name;
+    std::vector<std::string> Environment;
+    std::string Said;
+  };
+  const std::string Advice = "; DISPLAY must name the X display to show the game on, such as :0\n";
+  const Row Rows[] = {
+      {"DISPLAY not set",
+       {"-u", "DISPLAY"},
+       "snorl-wumple: no X display could be opened: DISPLAY is not set" + Advice},
+      {"no display at DISPLAY",
+       {"DISPLAY=:65000"},
+       "snorl-wumple: no X display could be opened: DISPLAY is \":65000\", where none answers" +
+           Advice},
+  };
+  for (const Row& R : Rows) {
+    std::vector<std::string> Args = {"env"};
+    Args.insert(Args.end(), R.Environment.begin(), R.Environment.end());
+    // What the program says on its standard error, read as its output.
+    for (const char* Arg : {"sh", "-c", "exec \"$0\" 2>&1"}) Args.push_back(Arg);
+    Args.push_back(Folder.Program());
+    const ProcessResult Result = RunProcess(Args, ProgramEndLimit);
+    ASSERT_TRUE(Result.Finished) << R.Name;
+    EXPECT_EQ(Result.ExitCode, 1) << R.Name;
+    EXPECT_EQ(Result.Output, R.Said) << R.Name;
+  }
+  EXPECT_FALSE(std::filesystem::exists(Folder.File("setting.dat")));
+}
+
+TEST_F(ProgramTest, AGameThatCannotGoOnSaysSoInABoxUnderItsNameAndEndsWithStatus1) {
+  WriteFileBytes(Folder.File("setting.dat"), "\x00\x10\x00"s);
+  std::filesystem::remove(Folder.File("gamedata"));
+  LinkGameDataWithout(SNORL_PROGRAM_DIR, Folder.File("gamedata"), "Quillmoor.abk");
+  Start();
+  const XWindowId Dialog = WaitForWindow(DialogTitle);
+  ASSERT_NE(Dialog, 0u) << "no dialog";
+  ASSERT_TRUE(PressStart(Dialog));
+
+  const XWindowId Message = WaitForWindow("^Snorl Wumple$");
+  ASSERT_NE(Message, 0u) << "no message box";
+  EXPECT_FALSE(WindowShown(GameTitle)) << "the game's window is still shown";
+  EXPECT_FALSE(Program->Poll(std::chrono::milliseconds(0))) << "ended before the box was answered";
+  ASSERT_TRUE(FocusWindow(Message));
+  ASSERT_TRUE(PressKeys({"Escape"}));
+  ASSERT_TRUE(EndsWithin(*Program));
+  EXPECT_EQ(Program->ExitCode(), 1);
 }

@@ -43,9 +43,13 @@ TEST_P(MusicTest, PlaysTheTuneOnlyWithMusicOnAndLoopsItWhenAsked) {
         << "the tune never began again";
   } else {
     // The tune lasts a second: one that repeated would have begun twice more by
-    // then, and one that plays at all begins at once.
+    // then. Its start waits for the soundfont, which a loaded machine may take
+    // seconds to read; silence is heard out for as long.
     ASSERT_TRUE(WaitForMixer(
-        [&] { return Probe.SecondsSinceSound() >= 2.5 || Probe.Frames() >= 3 * OutputRate; }, 20));
+        [&] {
+          return Case.Plays ? Probe.SecondsSinceSound() >= 2.5 : Probe.Frames() >= 3 * OutputRate;
+        },
+        20));
     EXPECT_EQ(Probe.Bursts(), Case.Passes);
   }
 }

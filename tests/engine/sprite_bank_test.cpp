@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/sprite_engine.h"
 #include "tests/support/engine/engine_test.h"
 #include "tests/support/platform/error_of.h"
+#include "tests/support/platform/files_in_the_way.h"
 #include "tools/bank_writer/bank_writer.h"
 
 namespace {
@@ -269,6 +271,21 @@ TEST_F(SpriteBankTest, RefusedBanksFailWithTheirReason) {
     const std::string Error = ErrorOf<BankError>([&] { Load("refused.abk"); });
     EXPECT_FALSE(Error.empty()) << C.Name << ": loaded";
     EXPECT_NE(Error.find(C.Reason), std::string::npos) << C.Name << ": " << Error;
+  }
+}
+
+TEST_F(SpriteBankTest, WhatIsNoRegularFileIsRefusedAtOnceAndAFailedReadIsToldAsOne) {
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all("gamedata/in_the_way.abk");
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, "gamedata/in_the_way.abk");
+    const int32_t Before = Engine->NextSerial;
+    EXPECT_EQ(ErrorOf<BankError>([&] { Load("in_the_way.abk"); }),
+              std::string("gamedata/in_the_way.abk: ") + Case.Reason)
+        << Case.Name;
+    EXPECT_EQ(Engine->NextSerial, Before) << Case.Name;
+    if (Fifo) {
+      EXPECT_FALSE(Fifo->ReaderWaited()) << Case.Name;
+    }
   }
 }
 

@@ -6,9 +6,11 @@
 #include <FL/Fl_Group.H>
 #include <FL/Fl_Window.H>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "engine/sprite_engine.h"
 #include "game/actors/player_sprite.h"
@@ -20,6 +22,7 @@
 #include "tests/support/game/player_fixtures.h"
 #include "tests/support/x11/fltk_steps.h"
 #include "tests/support/x11/message_box_steps.h"
+#include "tests/support/x11/x_input.h"
 
 namespace {
 
@@ -50,6 +53,20 @@ void LookAtTheScreen(void*) {
   // Not sooner: xdotool's search trips over windows that go while it looks, as
   // the game's do when it leaves full screen.
   User = std::make_unique<MessageBoxCloser>("^Snorl Wumple$");
+}
+
+// Whether no window titled like the box is mapped on the X server any more, within a second of
+// the box's return. Asked through a connection of xdotool's own: FLTK's, which the game no longer
+// uses, would send what it holds back as it asked.
+::testing::AssertionResult BoxGoneSoon() {
+  const auto Deadline = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+  while (WindowShown("^Snorl Wumple$")) {
+    if (std::chrono::steady_clock::now() >= Deadline) {
+      return ::testing::AssertionFailure() << "the box is still mapped a second after its answer";
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return ::testing::AssertionSuccess();
 }
 
 // Closes the box if the user's side never does, so that the test ends.
@@ -83,8 +100,9 @@ TEST_F(LevelFileMessageTest,
     const char* Text;
   };
   const Row Rows[] = {
-      {"missing", false, "", false, true, "snorl.dat: No such file or directory"},
-      {"a folder", false, "", true, false, "snorl.dat: Is a directory"},
+      {"missing", false, "", false, true,
+       "snorl.dat: cannot open the file (No such file or directory)"},
+      {"a folder", false, "", true, false, "snorl.dat: not a regular file but a folder"},
       {"17 lines", false, std::string(17, '\n'), false, false,
        "snorl.dat holds 17 lines; a building needs 18"},
       {"17 lines, full screen", true, std::string(17, '\n'), false, false,
@@ -111,6 +129,8 @@ TEST_F(LevelFileMessageTest,
     ::testing::internal::CaptureStderr();
     BuildLevel();
     const std::string Written = ::testing::internal::GetCapturedStderr();
+    // The game goes on without turning FLTK's loop again.
+    EXPECT_TRUE(BoxGoneSoon());
     Fl::remove_timeout(GiveUp);
     Fl::remove_timeout(LookAtTheScreen);
 

@@ -9,9 +9,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "tests/support/platform/files_in_the_way.h"
 #include "tests/support/platform/midi_file.h"
 #include "tests/support/platform/mixer_probe.h"
 #include "tests/support/platform/platform_globals.h"
@@ -159,3 +161,22 @@ INSTANTIATE_TEST_SUITE_P(Tune, MediaPlayerFailureTest,
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
 }  // namespace
+
+TEST_F(MediaPlayerTest, ATuneThatIsNoRegularFileOrFailsToReadIsToldAndNeverWaitedOn) {
+  Start();
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all("in_the_way.mid");
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, "in_the_way.mid");
+    ::testing::internal::CaptureStderr();
+    PlayMidi("in_the_way.mid");
+    LoopMidi(true);
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        std::string("snorl-wumple: cannot play the tune in_the_way.mid: ") + Case.Reason + "\n")
+        << Case.Name;
+    EXPECT_EQ(Mix_GetMusicHookData(), nullptr) << Case.Name;
+    if (Fifo) {
+      EXPECT_FALSE(Fifo->ReaderWaited()) << Case.Name;
+    }
+  }
+}

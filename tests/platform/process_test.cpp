@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/program_file.h"
 #include "tests/support/platform/door_recorder.h"
 #include "tests/support/platform/scoped_variable.h"
 #include "tests/support/platform/temp_dir.h"
@@ -87,6 +88,23 @@ TEST_F(ProcessWithRecorder, LooksTheProgramUpOnPathButNotInTheCurrentFolder) {
   CopyRecorderTo(Here / "bin" / "snorl-door");
   ASSERT_EQ(RunAndWait({"snorl-door", "x"}), 0);
   EXPECT_EQ(Log(), RecordedLine(R"("snorl-door" "x")", Here.string()));
+}
+
+TEST_F(ProcessWithRecorder, LooksABareNameUpInTheProgramsOwnFolderBeforePath) {
+  // The recorder is built beside this test program, whose folder stands for the game's.
+  const std::filesystem::path RecorderFile(DoorRecorder);
+  ASSERT_EQ(RecorderFile.parent_path(), std::filesystem::path(ProgramFileName()).parent_path());
+  const std::string Name = RecorderFile.filename().string();
+  // On PATH, a program of the same name that would leave the log empty.
+  const std::filesystem::path Here = std::filesystem::canonical(Folder.Path());
+  std::filesystem::create_directory(Here / "bin");
+  WriteFileBytes((Here / "bin" / Name).string(), "#!/bin/sh\nexit 7\n");
+  std::filesystem::permissions(Here / "bin" / Name, std::filesystem::perms::owner_all);
+  ScopedVariable Path("PATH", (Here / "bin").string());
+  ScopedChdir InFolder(Here);
+
+  ASSERT_EQ(RunAndWait({Name, "x"}), 0);
+  EXPECT_EQ(Log(), RecordedLine("\"" + Name + "\" \"x\"", Here.string()));
 }
 
 TEST_F(ProcessWithRecorder, TheChildInheritsTheEnvironmentAndTheCurrentFolder) {

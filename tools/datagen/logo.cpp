@@ -35,8 +35,8 @@ void InkColumns(const Picture& Letter, int& First, int& Last) {
 // no edge on a black screen.
 void DrawMoor(Picture& Logo, const Palette& Colours) {
   const uint32_t Black = Colours.Named("black");
-  const uint32_t FarHill = Colours.Named("teal-dark");
-  const uint32_t FarRidge = Colours.Named("teal");
+  const uint32_t FarHill = Colours.Named("quill-dark");
+  const uint32_t FarRidge = Colours.Named("quill");
   const uint32_t NearHill = Colours.Named("ink");
   const uint32_t NearRidge = Colours.Named("brass");
   const uint32_t RidgeLight = Colours.Named("gold");

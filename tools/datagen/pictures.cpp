@@ -5,6 +5,7 @@
 #include "tools/datagen/bmp_file.h"
 #include "tools/datagen/cell_file.h"
 #include "tools/datagen/datagen.h"
+#include "tools/datagen/eight_bit_colour.h"
 #include "tools/datagen/picture_builders.h"
 
 namespace {
@@ -54,7 +55,9 @@ class PictureWriter {
   PictureWriter(const std::filesystem::path& Assets, const std::filesystem::path& Program)
       : Sources(Assets / "pictures"),
         GameData(Program / "gamedata"),
-        PaletteRead(ReadPalette(Sources / "palette.txt")) {}
+        PaletteRead(ReadPalette(Sources / "palette.txt")) {
+    CheckEightBitColours(PaletteRead);
+  }
 
   std::vector<Picture> Cells(const CellSource& Source) const {
     return ReadCells(Sources / Source.File, PaletteRead, Source.CellWidth, Source.CellHeight,

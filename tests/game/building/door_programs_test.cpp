@@ -1,11 +1,14 @@
 #include "game/building/door_programs.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "tests/support/platform/door_recorder.h"
 #include "tests/support/platform/temp_dir.h"
@@ -91,6 +94,14 @@ TEST_F(ExecAndWaitRecorded, RelativePathsAreTakenFromTheCurrentFolder) {
   EXPECT_EQ(ReadFileBytes(Folder.File("out.txt")), "door data\n");
 }
 
+TEST_F(ExecAndWaitRecorded, ABareNameRunsTheProgramBesideTheGameWhateverThePath) {
+  // The recorder is built beside this test program, which stands for the game.
+  const std::string Name = std::filesystem::path(DoorRecorder).filename().string();
+  ScopedVariable Path("PATH", Folder.Path().string());
+  EXPECT_EQ(ExecAndWait(Name + " shipped", ShowNormal), 0);
+  EXPECT_EQ(Log(), RecordedLine(Quoted(Name) + " " + Quoted("shipped"), CurrentFolder()));
+}
+
 TEST(ExecAndWait, ReturnsWhenTheProgramEndsThoughAProgramItStartedRunsOn) {
   TempDir Folder;
   ScopedChdir InFolder(Folder.Path());
@@ -103,4 +114,91 @@ TEST(ExecAndWait, ReturnsWhenTheProgramEndsThoughAProgramItStartedRunsOn) {
   ASSERT_GE(Gate, 0);
   EXPECT_EQ(write(Gate, "go\n", 3), 3);
   close(Gate);
+}
+
+TEST(ExecAndWait, ALineThatStartsNoProgramIsToldOnStandardError) {
+  struct Row {
+    const char* Name;
+    std::string Line;
+    std::string Said;
+  };
+  const std::string TooLong = "true " + std::string(511, 'x');
+  const Row Rows[] = {
+      {"missing program", "snorl-no-such-door-program a b",
+       "\"snorl-no-such-door-program a b\": No such file or directory"},
+      {"a folder", "/ a", "\"/ a\": Permission denied"},
+      {"empty line", "", "\"\": it names no program"},
+      {"blanks only", " \t ", "\" \t \": it names no program"},
+      {"longer than 515 characters", TooLong,
+       "\"" + TooLong + "\": it is longer than 515 characters"},
+  };
+  for (const Row& R : Rows) {
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(ExecAndWait(R.Line, ShowNormal), -1) << R.Name;
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
+              "snorl-wumple: cannot start the door's line " + R.Said + "\n")
+        << R.Name;
+  }
+}
+
+// Ignored or blocked here, as SDL's start-up and a shell's "&" leave the game.
+class GameSignals {
+ public:
+  GameSignals() {
+    for (const int Signal : {SIGINT, SIGQUIT, SIGALRM, SIGPIPE}) {
+      struct sigaction Ignore {};
+      Ignore.sa_handler = SIG_IGN;
+      sigaction(Signal, &Ignore, &Old[Signal]);
+    }
+    sigset_t Blocked;
+    sigemptyset(&Blocked);
+    for (const int Signal : {SIGUSR1, SIGTERM, SIGALRM, SIGCHLD}) sigaddset(&Blocked, Signal);
+    pthread_sigmask(SIG_BLOCK, &Blocked, &OldMask);
+  }
+  ~GameSignals() {
+    pthread_sigmask(SIG_SETMASK, &OldMask, nullptr);
+    for (const int Signal : {SIGINT, SIGQUIT, SIGALRM, SIGPIPE}) {
+      sigaction(Signal, &Old[Signal], nullptr);
+    }
+  }
+  GameSignals(const GameSignals&) = delete;
+  GameSignals& operator=(const GameSignals&) = delete;
+
+ private:
+  struct sigaction Old[NSIG] {};
+  sigset_t OldMask{};
+};
+
+// The value of a field of /proc/<pid>/status, such as "SigIgn": a mask in hexadecimal, bit n - 1
+// for signal n.
+uint64_t StatusMask(const std::string& Status, const std::string& Field) {
+  const std::size_t Start = Status.find("\n" + Field + ":\t");
+  if (Start == std::string::npos) return ~uint64_t{0};
+  return std::stoull(Status.substr(Start + Field.size() + 3), nullptr, 16);
+}
+
+// The signals of a mask that a program can name. glibc keeps two real-time signals for itself
+// (its sigaction refuses them, and SIGRTMIN comes after them); its posix_spawn always leaves those
+// two ignored, and glibc sets them up itself when it needs them.
+uint64_t NameableSignals(uint64_t Mask) {
+  sigset_t Nameable;
+  sigfillset(&Nameable);
+  uint64_t Named = 0;
+  for (int Signal = 1; Signal <= 64; ++Signal) {
+    if (sigismember(&Nameable, Signal) == 1) Named |= Mask & (uint64_t{1} << (Signal - 1));
+  }
+  return Named;
+}
+
+TEST(ExecAndWait, TheProgramStartsWithEverySignalAtItsDefaultAndNoneBlocked) {
+  TempDir Folder;
+  ScopedChdir InFolder(Folder.Path());
+  {
+    const GameSignals Game;
+    // cp's /proc/self is cp.
+    ASSERT_EQ(ExecAndWait("cp /proc/self/status status.txt", ShowNormal), 0);
+  }
+  const std::string Status = ReadFileBytes("status.txt");
+  EXPECT_EQ(NameableSignals(StatusMask(Status, "SigIgn")), 0u) << Status;
+  EXPECT_EQ(StatusMask(Status, "SigBlk"), 0u) << Status;
 }

@@ -3,10 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "game/building/level_file.h"
+#include "tests/support/platform/files_in_the_way.h"
 #include "tests/support/platform/temp_dir.h"
+
+using namespace std::string_literals;
 
 namespace {
 
@@ -20,8 +24,8 @@ TEST(LevelFileProblem, SaysWhichFileAndWhatIsWrong) {
     const char* Text;
   };
   const Row Rows[] = {
-      {"missing", false, nullptr, "snorl.dat: No such file or directory"},
-      {"a folder", true, nullptr, "snorl.dat: Is a directory"},
+      {"missing", false, nullptr, "snorl.dat: cannot open the file (No such file or directory)"},
+      {"a folder", true, nullptr, "snorl.dat: not a regular file but a folder"},
       {"empty", false, "", "snorl.dat holds 0 lines; a building needs 18"},
       {"one line", false, "true\n", "snorl.dat holds 1 line; a building needs 18"},
       {"17 lines", false, "a\nb\nc\nd\ne\nf\ng\nh\ni\nj\nk\nl\nm\nn\no\np\nq",
@@ -34,6 +38,11 @@ TEST(LevelFileProblem, SaysWhichFileAndWhatIsWrong) {
     const TLevelFile Level = ReadLevelFile();
     ASSERT_NE(Level.Status, TLevelFileStatus::Read) << R.Name;
     EXPECT_EQ(LevelFileProblem(Level), R.Text) << R.Name;
+  }
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all(LevelFileName);
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, LevelFileName);
+    EXPECT_EQ(LevelFileProblem(ReadLevelFile()), "snorl.dat: "s + Case.Reason) << Case.Name;
   }
 }
 

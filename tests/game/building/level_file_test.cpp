@@ -5,9 +5,11 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "tests/support/platform/files_in_the_way.h"
 #include "tests/support/platform/temp_dir.h"
 
 using namespace std::string_literals;
@@ -108,14 +110,22 @@ TEST_F(LevelFileTest, AFileThatReadsFineTellsWhetherABuildingCanUseIt) {
 TEST_F(LevelFileTest, AMissingFileFailsToOpenWithTheSystemsReason) {
   const TLevelFile File = ReadLevelFile();
   EXPECT_EQ(File.Status, TLevelFileStatus::OpenFailed);
-  EXPECT_EQ(File.Reason, std::strerror(ENOENT));
+  EXPECT_EQ(File.Reason, "cannot open the file ("s + std::strerror(ENOENT) + ")");
   EXPECT_TRUE(File.Lines.empty());
 }
 
-TEST_F(LevelFileTest, AFolderOfThatNameFailsToReadWithTheSystemsReason) {
-  std::filesystem::create_directory(LevelFileName);
-  const TLevelFile File = ReadLevelFile();
-  EXPECT_EQ(File.Status, TLevelFileStatus::ReadFailed);
-  EXPECT_EQ(File.Reason, std::strerror(EISDIR));
-  EXPECT_TRUE(File.Lines.empty());
+TEST_F(LevelFileTest, WhatIsNoRegularFileIsRefusedAtOnceAndAFailedReadIsToldAsOne) {
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all(LevelFileName);
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, LevelFileName);
+    const TLevelFile File = ReadLevelFile();
+    EXPECT_EQ(File.Status, Case.What == TInTheWay::UnreadableLink ? TLevelFileStatus::ReadFailed
+                                                                  : TLevelFileStatus::NotAFile)
+        << Case.Name;
+    EXPECT_EQ(File.Reason, Case.Reason) << Case.Name;
+    EXPECT_TRUE(File.Lines.empty()) << Case.Name;
+    if (Fifo) {
+      EXPECT_FALSE(Fifo->ReaderWaited()) << Case.Name;
+    }
+  }
 }

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "tests/game/records/saved_files_test.h"
+#include "tests/support/platform/files_in_the_way.h"
 
 using HiScoreFileTest = SavedFilesTest;
 using namespace std::string_literals;
@@ -42,7 +44,13 @@ TEST_F(HiScoreFileTest, AFileThatCannotBeReadChangesNothing) {
   EXPECT_FALSE(LoadHiScore()) << "missing";
   EXPECT_EQ(HiScore, 0u);
   HiScore = 4567;
-  std::filesystem::create_directory(HiScoreFileName);
-  EXPECT_FALSE(LoadHiScore()) << "a folder in its place";
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all(HiScoreFileName);
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, HiScoreFileName);
+    EXPECT_FALSE(LoadHiScore()) << Case.Name;
+    if (Fifo) {
+      EXPECT_FALSE(Fifo->ReaderWaited()) << Case.Name;
+    }
+  }
   EXPECT_EQ(HiScore, 4567u);
 }

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "tests/game/records/saved_files_test.h"
 
 using namespace std::string_literals;
@@ -96,17 +97,8 @@ TEST_F(SaveTest, AFailedSaveKeepsTheOldFileAndTheValuesAndLeavesNoTemporaryFile)
     const char* Name;
     std::function<std::function<void()>()> Break;  // returns what mends it
   };
-  std::vector<Way> Ways = {{"file size limit of 0 bytes", LimitFileSizeToZero}};
-  // Root creates files whatever the folder's permissions say; the other ways and
-  // the removed folder below make its saves fail all the same.
-  if (geteuid() != 0) {
-    Ways.push_back({"folder without write permission", [this] {
-                      std::filesystem::permissions(Folder.Path(), std::filesystem::perms(0555));
-                      return [this] {
-                        std::filesystem::permissions(Folder.Path(), std::filesystem::perms(0755));
-                      };
-                    }});
-  }
+  // Permissions are the player's: tests/game/records/player_saves_test.cpp.
+  const Way Ways[] = {{"file size limit of 0 bytes", LimitFileSizeToZero}};
   for (const Way& W : Ways) {
     for (const SaveCase& C : SaveCases) {
       EmptyFolder();
@@ -149,5 +141,39 @@ TEST_F(SaveTest, AFolderInTheFilesPlaceFailsTheSaveAndLeavesNoTemporaryFile) {
     EXPECT_TRUE(ValuesKept()) << C.FileName;
     EXPECT_TRUE(std::filesystem::is_directory(C.FileName)) << C.FileName;
     EXPECT_EQ(FolderNames(), std::set<std::string>{C.FileName}) << C.FileName;
+  }
+}
+
+TEST_F(SaveTest, ClearsAwayWhatCrashedSavesOfTheFileLeftAndNothingElse) {
+  // A process that has ended; its id is not given again so soon.
+  const std::optional<pid_t> Ended = StartProcess({"true"});
+  ASSERT_TRUE(Ended.has_value());
+  ASSERT_EQ(WaitForProcess(*Ended), 0);
+  const std::string Dead = std::to_string(*Ended);
+  const std::string Own = std::to_string(getpid());
+  struct Row {
+    std::string Name;  // after the file's name
+    bool Removed;
+  };
+  const Row Rows[] = {
+      {"." + Dead + "-0.tmp", true},      {"." + Dead + "-17.tmp", true},
+      {"." + Own + "-3.tmp", true},       {".1-0.tmp", false},  // process 1 always runs
+      {"." + Dead + "-x.tmp", false},     {"." + Dead + ".tmp", false},
+      {"." + Dead + "-0.tmp.old", false}, {".bak", false},
+  };
+  for (const SaveCase& C : SaveCases) {
+    EmptyFolder();
+    const std::string Other =
+        std::string(C.FileName == SettingsFileName ? HiScoreFileName : SettingsFileName) + "." +
+        Dead + "-0.tmp";
+    WriteFileBytes(Other, "another file's");
+    std::set<std::string> Kept = {C.FileName, Other};
+    for (const Row& R : Rows) {
+      WriteFileBytes(C.FileName + R.Name, "left by a save");
+      if (!R.Removed) Kept.insert(C.FileName + R.Name);
+    }
+    SetValues();
+    EXPECT_TRUE(C.Save()) << C.FileName;
+    EXPECT_EQ(FolderNames(), Kept) << C.FileName;
   }
 }

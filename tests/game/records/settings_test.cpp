@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
 #include <set>
 #include <string>
 
 #include "tests/game/records/saved_files_test.h"
+#include "tests/support/platform/files_in_the_way.h"
 
 using SettingsFileTest = SavedFilesTest;
 using namespace std::string_literals;
@@ -41,7 +43,13 @@ TEST_F(SettingsFileTest, SavesTheThreeBytes) {
 TEST_F(SettingsFileTest, AFileThatCannotBeReadChangesNothing) {
   Settings = {1, 16, 1};
   EXPECT_FALSE(LoadSettings()) << "missing";
-  std::filesystem::create_directory(SettingsFileName);
-  EXPECT_FALSE(LoadSettings()) << "a folder in its place";
+  for (const TFileInTheWay& Case : FilesInTheWay) {
+    std::filesystem::remove_all(SettingsFileName);
+    const std::unique_ptr<LonelyFifo> Fifo = PutInTheWay(Case, SettingsFileName);
+    EXPECT_FALSE(LoadSettings()) << Case.Name;
+    if (Fifo) {
+      EXPECT_FALSE(Fifo->ReaderWaited()) << Case.Name;
+    }
+  }
   EXPECT_EQ(Settings, (TSettings{1, 16, 1}));
 }

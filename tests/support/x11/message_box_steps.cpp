@@ -55,7 +55,7 @@ MessageBoxCloser::MessageBoxCloser(const std::string& TitlePattern)
 std::unique_ptr<ChildProcess> MessageBoxCloser::StartUser() const {
   return std::make_unique<ChildProcess>(
       std::vector<std::string>{"xdotool", "search", "--sync", "--onlyvisible", "--name", Pattern,
-                               "windowfocus", "--sync", "%1", "key", "Escape"});
+                               "windowfocus", "--sync", "%1", "key", "--window", "0", "Escape"});
 }
 
 ::testing::AssertionResult MessageBoxCloser::Closed(const std::function<void()>& WhileWaiting) {

@@ -1,0 +1,75 @@
+// SDL_Flip of the game's screen with a building drawn on it, on a real X server at 24 bits (an
+// Xvfb of the benchmark's own, started by the first benchmark that wants it), where SDL converts
+// the whole screen to the display's depth at every flip, beside the same under SDL's dummy
+// driver, which presents nothing.
+
+#include <SDL/SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <memory>
+
+#include "bench/bench_screen.h"
+#include "engine/sprite_engine.h"
+#include "engine/window.h"
+#include "game/building/building.h"
+#include "game/screens/logo_screen.h"
+#include "tests/support/x11/x_server.h"
+
+namespace {
+
+// Null when Xvfb cannot start; the server goes at the program's end.
+const XServer* Server() {
+  static const std::unique_ptr<XServer> Running = []() -> std::unique_ptr<XServer> {
+    try {
+      return std::make_unique<XServer>();
+    } catch (const std::exception& Error) {
+      std::fprintf(stderr, "flip_bench: %s\n", Error.what());
+      return nullptr;
+    }
+  }();
+  return Running.get();
+}
+
+// SDL reads its driver when it starts, in TBenchScreen; the dummy one is the benchmarks' own.
+class TVideoDriver {
+ public:
+  explicit TVideoDriver(const char* Name) { setenv("SDL_VIDEODRIVER", Name, 1); }
+  ~TVideoDriver() { setenv("SDL_VIDEODRIVER", "dummy", 1); }
+  TVideoDriver(const TVideoDriver&) = delete;
+  TVideoDriver& operator=(const TVideoDriver&) = delete;
+};
+
+void Flip(benchmark::State& State, bool X11, int Depth, bool FullScreen) {
+  if (X11) {
+    const XServer* X = Server();
+    if (!X) {
+      State.SkipWithError("no X server: Xvfb did not start");
+      return;
+    }
+    setenv("DISPLAY", X->Display().c_str(), 1);
+  }
+  TVideoDriver Driver(X11 ? "x11" : "dummy");
+  TBenchScreen Game(Depth, FullScreen);
+  if (FullScreen) {
+    // The logo screen's first frame draws the full-screen frame and sets the clip area.
+    ShowLogoScreen();
+    Engine->Update();
+  }
+  StartNewGame();
+  Engine->Update();
+  for (auto _ : State) PresentScreen();
+}
+
+BENCHMARK_CAPTURE(Flip, x11_window_16, true, 16, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, x11_window_8, true, 8, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, x11_full_screen_16, true, 16, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, x11_full_screen_8, true, 8, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, dummy_window_16, false, 16, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, dummy_window_8, false, 8, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, dummy_full_screen_16, false, 16, true)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Flip, dummy_full_screen_8, false, 8, true)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
