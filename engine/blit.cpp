@@ -103,6 +103,28 @@ void KeyedCopyRow(const Uint16* From, Uint16* To, int Width, Uint16 Key) {
   }
 }
 
+// Each pixel's index in the table, four written at once.
+void IndexRow(const Uint16* From, Uint8* To, int Width, const uint8_t* Indexes) {
+  int X = 0;
+  for (; X + 4 <= Width; X += 4) {
+    const Uint8 Four[4] = {Indexes[From[X]], Indexes[From[X + 1]], Indexes[From[X + 2]],
+                           Indexes[From[X + 3]]};
+    std::memcpy(To + X, Four, sizeof Four);
+  }
+  for (; X < Width; ++X) To[X] = Indexes[From[X]];
+}
+
+// The same where the pixels equal to Key leave the target as it was, chosen without a jump:
+// see-through pixels come and go at random.
+void KeyedIndexRow(const Uint16* From, Uint8* To, int Width, const uint8_t* Indexes, Uint32 Key) {
+  for (int X = 0; X < Width; ++X) {
+    const Uint16 Value = From[X];
+    const Uint8 Shown = Indexes[Value];
+    const Uint8 Kept = To[X];
+    To[X] = Value == Key ? Kept : Shown;
+  }
+}
+
 void Run(const TPlan& Plan, const SDL_Surface& Src, const SDL_Rect& From, SDL_Surface& Dst,
          const SDL_Rect& To) {
   const int FromBytes = Src.format->BytesPerPixel;
@@ -134,16 +156,13 @@ void Run(const TPlan& Plan, const SDL_Surface& Src, const SDL_Rect& From, SDL_Su
       break;
     case TKernel::Index:
       for (; Rows > 0; --Rows, Source += Src.pitch, Target += Dst.pitch) {
-        const auto* Pixels = reinterpret_cast<const Uint16*>(Source);
-        for (int X = 0; X < Width; ++X) Target[X] = Plan.Indexes[Pixels[X]];
+        IndexRow(reinterpret_cast<const Uint16*>(Source), Target, Width, Plan.Indexes);
       }
       break;
     case TKernel::KeyedIndex:
       for (; Rows > 0; --Rows, Source += Src.pitch, Target += Dst.pitch) {
-        const auto* Pixels = reinterpret_cast<const Uint16*>(Source);
-        for (int X = 0; X < Width; ++X) {
-          if (Pixels[X] != Plan.Key) Target[X] = Plan.Indexes[Pixels[X]];
-        }
+        KeyedIndexRow(reinterpret_cast<const Uint16*>(Source), Target, Width, Plan.Indexes,
+                      Plan.Key);
       }
       break;
   }
@@ -220,4 +239,46 @@ int BlitWithin(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* 
   // SDL draws nothing for an empty rectangle.
   if (SrcRect->w > 0 && SrcRect->h > 0) Run(Plan, *Src, *SrcRect, *Dst, *DstRect);
   return 0;
+}
+
+namespace {
+
+// The copy of a cell's rows of RowBytes: a size known here is copied without a call.
+template <int RowBytes>
+void CopyCellRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int Rows) {
+  CopyRows<RowBytes>(From, FromPitch, To, ToPitch, Rows);
+}
+
+TCellBlits::TCopyRows CellRowsCopy(int RowBytes) {
+  switch (RowBytes) {
+    case 32:
+      return CopyCellRows<32>;
+    case 64:
+      return CopyCellRows<64>;
+    case 128:
+      return CopyCellRows<128>;
+    default:
+      return nullptr;
+  }
+}
+
+}  // namespace
+
+TCellBlits::TCellBlits(SDL_Surface* BankPicture, SDL_Surface* Target, int Width, int Height)
+    : Bank(BankPicture), Picture(Target), CellWidth(Width), CellHeight(Height) {
+  if (PlanFor(*Bank, *Picture).Kernel != TKernel::Copy) return;
+  PixelBytes = Bank->format->BytesPerPixel;
+  CopyCell = CellRowsCopy(CellWidth * PixelBytes);
+  BankPixels = static_cast<const Uint8*>(Bank->pixels);
+  PicturePixels = static_cast<Uint8*>(Picture->pixels);
+  BankPitch = Bank->pitch;
+  PicturePitch = Picture->pitch;
+}
+
+void TCellBlits::BlitCell(int SourceX, int X, int Y) const {
+  SDL_Rect Source{static_cast<Sint16>(SourceX), 0, static_cast<Uint16>(CellWidth),
+                  static_cast<Uint16>(CellHeight)};
+  SDL_Rect Target{static_cast<Sint16>(X), static_cast<Sint16>(Y), static_cast<Uint16>(CellWidth),
+                  static_cast<Uint16>(CellHeight)};
+  BlitWithin(Bank, &Source, Picture, &Target);
 }

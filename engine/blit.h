@@ -13,3 +13,36 @@ int Blit(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRec
 
 // SDL_LowerBlit: both rectangles lie wholly inside their pictures, of the same size.
 int BlitWithin(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRect);
+
+// The cells of a sprite's bank, all of one size, drawn into its picture as BlitWithin draws each:
+// the way is chosen once for the two pictures, and a plain copy of a cell costs no more than
+// its rows. Both pictures stay as they are while it lives.
+class TCellBlits {
+ public:
+  TCellBlits(SDL_Surface* Bank, SDL_Surface* Picture, int CellWidth, int CellHeight);
+
+  // The cell at (SourceX, 0) of the bank to (X, Y) of the picture, both wholly inside.
+  void Within(int SourceX, int X, int Y) const {
+    if (!CopyCell) return BlitCell(SourceX, X, Y);
+    CopyCell(BankPixels + SourceX * PixelBytes, BankPitch,
+             PicturePixels + Y * PicturePitch + X * PixelBytes, PicturePitch, CellHeight);
+  }
+
+  // Copies Rows rows from one picture to the other.
+  using TCopyRows = void (*)(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int Rows);
+
+ private:
+  void BlitCell(int SourceX, int X, int Y) const;
+
+  SDL_Surface* Bank;
+  SDL_Surface* Picture;
+  int CellWidth;
+  int CellHeight;
+  // Set where the cells are plainly copied, as rows of one size.
+  TCopyRows CopyCell = nullptr;
+  const Uint8* BankPixels = nullptr;
+  Uint8* PicturePixels = nullptr;
+  int BankPitch = 0;
+  int PicturePitch = 0;
+  int PixelBytes = 0;
+};

@@ -82,6 +82,7 @@ void TSprite::Render() {
   int32_t Column = 0;
   int64_t TargetX = 0;
   int64_t TargetY = 0;
+  const TCellBlits Cells(BankSurface.get(), Image.get(), CellWidth, CellHeight);
   for (const char Character : Text) {
     // Rows only grow: a row below Image, and every one after it, is clipped away whole.
     if (TargetY >= Height) break;
@@ -97,7 +98,8 @@ void TSprite::Render() {
       // A cell wholly inside both pictures has nothing to clip.
       if (SourceX + CellWidth <= BankSurface->w && CellHeight <= BankSurface->h &&
           TargetX + CellWidth <= Width && TargetY + CellHeight <= Height) {
-        BlitWithin(BankSurface.get(), &Source, Image.get(), &Target);
+        Cells.Within(static_cast<int>(SourceX), static_cast<int>(TargetX),
+                     static_cast<int>(TargetY));
       } else {
         Blit(BankSurface.get(), &Source, Image.get(), &Target);
       }

@@ -237,6 +237,54 @@ TEST(BlitTest, WithinBothPicturesGivesSdlsLowerBlit) {
   }
 }
 
+TEST(BlitTest, ASpritesCellsAreDrawnAsSdlsLowerBlitDrawsEach) {
+  const struct {
+    const char* Name;
+    TMake Bank;
+    TMake Picture;
+  } Pictures[] = {
+      {"5-6-5 onto 5-6-5", [] { return Picture(200, 20, 16, 12); },
+       [] { return Picture(130, 40, 16, 13); }},
+      {"5-6-5 onto a keyed 5-6-5", [] { return Picture(200, 20, 16, 12); },
+       [] { return Keyed(Picture(130, 40, 16, 13), Magenta); }},
+      {"5-6-5 onto 8 bits", [] { return Picture(200, 20, 16, 12); },
+       [] { return Coloured(Picture(130, 40, 8, 13), EvenColours()); }},
+      {"5-6-5 at half alpha onto 5-6-5",
+       [] {
+         SurfacePtr Bank = Picture(200, 20, 16, 12);
+         SDL_SetAlpha(Bank.get(), SDL_SRCALPHA, 128);
+         return Bank;
+       },
+       [] { return Picture(130, 40, 16, 13); }},
+  };
+  // Cell sizes whose rows the engine copies at a size known in advance, and one it does not.
+  const struct { int Width, Height; } Sizes[] = {{16, 16}, {32, 8}, {64, 4}, {7, 5}};
+  for (const auto& Pair : Pictures) {
+    for (const auto& Size : Sizes) {
+      const std::string Name = Pair.Name + std::string(", cells of ") + std::to_string(Size.Width) +
+                               "x" + std::to_string(Size.Height);
+      SurfacePtr Bank = Pair.Bank();
+      SurfacePtr Ours = Pair.Picture();
+      SurfacePtr Sdls = Pair.Picture();
+      const TCellBlits Cells(Bank.get(), Ours.get(), Size.Width, Size.Height);
+      // Cells at both ends of the bank, put at both edges of the picture and between.
+      const int Places[][3] = {{0, 0, 0},
+                               {2 * Size.Width, 11, 3},
+                               {200 - Size.Width, 1, 2},
+                               {Size.Width, 130 - Size.Width, 40 - Size.Height}};
+      for (const auto& Place : Places) {
+        Cells.Within(Place[0], Place[1], Place[2]);
+        SDL_Rect Source{static_cast<Sint16>(Place[0]), 0, static_cast<Uint16>(Size.Width),
+                        static_cast<Uint16>(Size.Height)};
+        SDL_Rect Target{static_cast<Sint16>(Place[1]), static_cast<Sint16>(Place[2]),
+                        static_cast<Uint16>(Size.Width), static_cast<Uint16>(Size.Height)};
+        SDL_LowerBlit(Bank.get(), &Source, Sdls.get(), &Target);
+      }
+      EXPECT_TRUE(SurfaceBytes(*Ours) == SurfaceBytes(*Sdls)) << Name << ": the pixels differ";
+    }
+  }
+}
+
 // Every 5-6-5 value drawn over a target of known pixels, with and without a colour key.
 void ExpectEveryValueAsSdlDraws(const std::function<SurfacePtr()>& MakeTarget,
                                 const std::string& Name) {
