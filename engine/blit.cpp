@@ -168,6 +168,26 @@ void Run(const TPlan& Plan, const SDL_Surface& Src, const SDL_Rect& From, SDL_Su
   }
 }
 
+// One axis of SDL_UpperBlit's clipping, step for step and in its types: the source's span from
+// Start cut to the source picture's Size, a cut at its start moving the target's Corner on; then
+// the target's span cut to the clip area's.
+void ClipAxis(int& Start, int& Length, int Size, Sint16& Corner, int ClipStart, int ClipLength) {
+  if (Start < 0) {
+    Length += Start;
+    Corner = static_cast<Sint16>(Corner - Start);
+    Start = 0;
+  }
+  if (Size - Start < Length) Length = Size - Start;
+  int Cut = ClipStart - Corner;
+  if (Cut > 0) {
+    Length -= Cut;
+    Corner = static_cast<Sint16>(Corner + Cut);
+    Start += Cut;
+  }
+  Cut = Corner + Length - ClipStart - ClipLength;
+  if (Cut > 0) Length -= Cut;
+}
+
 }  // namespace
 
 int Blit(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRect) {
@@ -175,51 +195,15 @@ int Blit(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* DstRec
   const TPlan Plan = PlanFor(*Src, *Dst);
   if (Plan.Kernel == TKernel::Sdl) return SDL_UpperBlit(Src, SrcRect, Dst, DstRect);
 
-  // SDL's clipping, step for step and in its types: first to the source picture, moving the
-  // target corner with a source corner cut off on the left or top.
   SDL_Rect WholeTarget{};
   if (!DstRect) DstRect = &WholeTarget;
-  int SourceX = 0;
-  int SourceY = 0;
-  int Width = Src->w;
-  int Height = Src->h;
-  if (SrcRect) {
-    SourceX = SrcRect->x;
-    Width = SrcRect->w;
-    if (SourceX < 0) {
-      Width += SourceX;
-      DstRect->x = static_cast<Sint16>(DstRect->x - SourceX);
-      SourceX = 0;
-    }
-    if (Src->w - SourceX < Width) Width = Src->w - SourceX;
-    SourceY = SrcRect->y;
-    Height = SrcRect->h;
-    if (SourceY < 0) {
-      Height += SourceY;
-      DstRect->y = static_cast<Sint16>(DstRect->y - SourceY);
-      SourceY = 0;
-    }
-    if (Src->h - SourceY < Height) Height = Src->h - SourceY;
-  }
-  // Then to the target's clip area.
+  int SourceX = SrcRect ? SrcRect->x : 0;
+  int SourceY = SrcRect ? SrcRect->y : 0;
+  int Width = SrcRect ? SrcRect->w : Src->w;
+  int Height = SrcRect ? SrcRect->h : Src->h;
   const SDL_Rect& Clip = Dst->clip_rect;
-  int Cut = Clip.x - DstRect->x;
-  if (Cut > 0) {
-    Width -= Cut;
-    DstRect->x = static_cast<Sint16>(DstRect->x + Cut);
-    SourceX += Cut;
-  }
-  Cut = DstRect->x + Width - Clip.x - Clip.w;
-  if (Cut > 0) Width -= Cut;
-  Cut = Clip.y - DstRect->y;
-  if (Cut > 0) {
-    Height -= Cut;
-    DstRect->y = static_cast<Sint16>(DstRect->y + Cut);
-    SourceY += Cut;
-  }
-  Cut = DstRect->y + Height - Clip.y - Clip.h;
-  if (Cut > 0) Height -= Cut;
-
+  ClipAxis(SourceX, Width, Src->w, DstRect->x, Clip.x, Clip.w);
+  ClipAxis(SourceY, Height, Src->h, DstRect->y, Clip.y, Clip.h);
   if (Width <= 0 || Height <= 0) {
     DstRect->w = 0;
     DstRect->h = 0;
