@@ -114,14 +114,34 @@ void IndexRow(const Uint16* From, Uint8* To, int Width, const uint8_t* Indexes) 
   for (; X < Width; ++X) To[X] = Indexes[From[X]];
 }
 
-// The same where the pixels equal to Key leave the target as it was, chosen without a jump:
-// see-through pixels come and go at random.
+// The same where the pixels equal to Key leave the target as it was. Eight pixels at a time:
+// eight see-through ones are passed over whole, the others merged with the target.
 void KeyedIndexRow(const Uint16* From, Uint8* To, int Width, const uint8_t* Indexes, Uint32 Key) {
-  for (int X = 0; X < Width; ++X) {
-    const Uint16 Value = From[X];
-    const Uint8 Shown = Indexes[Value];
-    const Uint8 Kept = To[X];
-    To[X] = Value == Key ? Kept : Shown;
+  int X = 0;
+#if defined(__SSE2__)
+  if (Key <= 0xFFFF) {
+    const __m128i Keys = _mm_set1_epi16(static_cast<short>(Key));
+    for (; X + 8 <= Width; X += 8) {
+      const __m128i Hidden =
+          _mm_cmpeq_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(From + X)), Keys);
+      const int HiddenBytes = _mm_movemask_epi8(Hidden);
+      if (HiddenBytes == 0xFFFF) continue;
+      Uint8 Eight[8];
+      for (int Pixel = 0; Pixel < 8; ++Pixel) Eight[Pixel] = Indexes[From[X + Pixel]];
+      if (HiddenBytes != 0) {
+        const __m128i HiddenEight = _mm_packs_epi16(Hidden, Hidden);
+        const __m128i Shown = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(Eight));
+        const __m128i Kept = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(To + X));
+        _mm_storel_epi64(
+            reinterpret_cast<__m128i*>(Eight),
+            _mm_or_si128(_mm_and_si128(HiddenEight, Kept), _mm_andnot_si128(HiddenEight, Shown)));
+      }
+      std::memcpy(To + X, Eight, sizeof Eight);
+    }
+  }
+#endif
+  for (; X < Width; ++X) {
+    if (From[X] != Key) To[X] = Indexes[From[X]];
   }
 }
 

@@ -110,6 +110,8 @@ const TPair Pairs[] = {
      [] { return Screen8(EvenColours()); }},
     {"5-6-5 onto 8 bits of random colours", [] { return Sprite565(); },
      [] { return Screen8(RandomColours(4)); }},
+    {"5-6-5 keyed wider than its pixels onto 8 bits of the 3-3-2 colours",
+     [] { return Keyed(Sprite565(), 0x1F81F); }, [] { return Screen8(EvenColours()); }},
     {"5-6-5 keyed onto 8 bits of sixteen colours", [] { return Keyed(Sprite565(), Magenta); },
      [] { return Screen8(FewColours()); }},
     {"8 bits onto 8 bits of the same colours",
