@@ -1,33 +1,34 @@
 #include "engine/window.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
-#include "engine/display_conversion.h"
 #include "engine/fast_paths.h"
 #include "engine/media_file.h"
+#include "engine/screen_presenter.h"
 #include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
 #include "platform/game_window_hints.h"
 
 namespace {
 
-// The window's own picture for the game to draw on, the display's surface under it, and the
-// conversion from one to the other; all empty while Screen is SDL's.
+// The window's own picture for the game to draw on, the display's surface under it, and what
+// puts the one on the other; all empty while Screen is SDL's.
 struct TOwnScreen {
   SurfacePtr Picture;
   SDL_Surface* Display = nullptr;
-  std::unique_ptr<TDisplayConversion> Conversion;
+  std::unique_ptr<TScreenPresenter> Presenter;
 };
 
 TOwnScreen Own;
 
 bool ScreenIsOwn() { return Own.Picture && Screen == Own.Picture.get(); }
 
-// The display's depth, when SDL would set Mode on it with a 16-bit picture of its own; 0 where
-// the window's own picture is not taken.
+// The display's depth, when SDL would set Mode on it with a picture of its own of Mode's depth;
+// 0 where the window's own picture is not taken.
 int DisplayDepthUnder(const TVideoMode& Mode) {
-  if (!FastPathsOn || Mode.Depth != 16) return 0;
+  if (!FastPathsOn || (Mode.Depth != 8 && Mode.Depth != 16)) return 0;
   if ((Mode.Flags & ~Uint32{SDL_FULLSCREEN}) != 0) return 0;
   const SDL_version* Linked = SDL_Linked_Version();
   if (SDL_VERSIONNUM(Linked->major, Linked->minor, Linked->patch) != SDL_VERSIONNUM(1, 2, 15)) {
@@ -39,11 +40,36 @@ int DisplayDepthUnder(const TVideoMode& Mode) {
   return Depth == 32 ? Depth : 0;
 }
 
-// The picture SDL would make for the game on Display: Display's size, 16 bits in the standard
-// 5-6-5 format, and the display's full-screen flag.
-SurfacePtr PictureLikeSdls(const SDL_Surface& Display) {
-  SurfacePtr Picture(SDL_CreateRGBSurface(SDL_SWSURFACE, Display.w, Display.h, 16, 0, 0, 0, 0));
-  if (Picture) Picture->flags |= Display.flags & SDL_FULLSCREEN;
+// SDL's standard 256 colours, which it gives an 8-bit picture of its own on a deeper display:
+// 3 bits of red, 3 of green and 2 of blue in the index, each repeated to fill a byte.
+std::array<SDL_Color, 256> StandardColours() {
+  const auto Widened = [](int Bits, int Count) {
+    int Byte = 0;
+    for (int Shift = 8 - Count; Shift > -Count; Shift -= Count) {
+      Byte |= Shift >= 0 ? Bits << Shift : Bits >> -Shift;
+    }
+    return static_cast<Uint8>(Byte);
+  };
+  std::array<SDL_Color, 256> Colours{};
+  for (int Index = 0; Index < 256; ++Index) {
+    Colours[Index].r = Widened(Index >> 5, 3);
+    Colours[Index].g = Widened(Index >> 2 & 7, 3);
+    Colours[Index].b = Widened(Index & 3, 2);
+  }
+  return Colours;
+}
+
+// The picture SDL would make for the game on Display: Display's size, Depth's standard format
+// (at 8 bits with SDL's standard colours), and the display's full-screen flag.
+SurfacePtr PictureLikeSdls(const SDL_Surface& Display, int Depth) {
+  SurfacePtr Picture(SDL_CreateRGBSurface(SDL_SWSURFACE, Display.w, Display.h, Depth, 0, 0, 0, 0));
+  if (!Picture) return nullptr;
+  if (Picture->format->palette) {
+    std::array<SDL_Color, 256> Colours = StandardColours();
+    SDL_SetColors(Picture.get(), Colours.data(), 0, static_cast<int>(Colours.size()));
+    Picture->flags |= SDL_HWPALETTE;
+  }
+  Picture->flags |= Display.flags & SDL_FULLSCREEN;
   return Picture;
 }
 
@@ -59,12 +85,12 @@ bool SetOwnScreen(const TVideoMode& Mode, std::optional<std::string>& Failure) {
     Failure = SDL_GetError();
     return true;
   }
-  SurfacePtr Picture = PictureLikeSdls(*Display);
-  std::unique_ptr<TDisplayConversion> Conversion =
-      Picture ? TDisplayConversion::Make(*Picture, *Display) : nullptr;
-  if (!Conversion) return false;
+  SurfacePtr Picture = PictureLikeSdls(*Display, Mode.Depth);
+  std::unique_ptr<TScreenPresenter> Presenter =
+      Picture ? TScreenPresenter::Make(*Picture, *Display) : nullptr;
+  if (!Presenter) return false;
   Screen = Picture.get();
-  Own = {std::move(Picture), Display, std::move(Conversion)};
+  Own = {std::move(Picture), Display, std::move(Presenter)};
   return true;
 }
 
@@ -97,12 +123,7 @@ void PresentScreen() {
     SDL_Flip(Screen);
     return;
   }
-  // What SDL_Flip does with a picture of its own, but with the faster conversion.
-  SDL_Surface* Display = Own.Display;
-  if (SDL_MUSTLOCK(Display) && SDL_LockSurface(Display) < 0) return;
-  Own.Conversion->Convert(*Screen, *Display);
-  if (SDL_MUSTLOCK(Display)) SDL_UnlockSurface(Display);
-  SDL_UpdateRect(Display, 0, 0, 0, 0);
+  Own.Presenter->Present(*Screen, *Own.Display);
 }
 
 SDL_Surface* ScreenFormatCopy(SDL_Surface* Surface) {

@@ -25,13 +25,12 @@ struct TVideoMode {
 // and ScreenOffsetY change together. SDL's reason when it gives no screen; Screen is then empty,
 // so nothing is ever drawn to the old one.
 //
-// At 16 bits on a display of another depth, SDL would give the game a picture of its own and
-// convert all of it at every flip, pixel by pixel. There the display's own depth is set instead,
-// and Screen is the window's picture, made as SDL makes its own (size, format, flags);
-// PresentScreen converts it as SDL would, only faster. This holds on the SDL build and driver it
-// was checked on (SDL 1.2.15, X11) while FastPathsOn; anywhere else, at 8 bits (where SDL looks
-// each pixel up in a table of 256, as fast as ours would be) and when the conversion cannot be
-// made, the mode is SDL's own as asked.
+// On a display of another depth, SDL would give the game a picture of its own at Mode's depth
+// and convert all of it at every flip. There the display's own depth is set instead, and Screen
+// is the window's picture, made as SDL makes its own (size, format, flags, and at 8 bits SDL's
+// standard colours); PresentScreen converts it as SDL would, only faster. This holds on the SDL
+// build and driver it was checked on (SDL 1.2.15, X11) while FastPathsOn; anywhere else, and
+// when the conversion cannot be made, the mode is SDL's own as asked.
 [[nodiscard]] std::optional<std::string> SetPlayAreaMode(const TVideoMode& Mode, int32_t OffsetX,
                                                          int32_t OffsetY);
 
@@ -41,7 +40,8 @@ struct TVideoMode {
 [[nodiscard]] std::optional<std::string> SetScreenMode(const TVideoMode& Mode);
 
 // Shows the whole of Screen on the display: SDL_Flip, or the conversion of the window's own
-// picture into the display's surface followed by SDL's update of all of it.
+// picture into the display's surface (of what changed since the last time) followed by SDL's
+// update of all of it.
 void PresentScreen();
 
 // A copy of Surface in Screen's format, as SDL_DisplayFormat gives one of SDL's own screen.

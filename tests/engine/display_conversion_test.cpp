@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 
 #include "engine/pixel_values.h"
 #include "engine/sdl_ptr.h"
@@ -38,13 +39,52 @@ TEST(DisplayConversionTest, EveryValueComesOutAsSdlsBlitPutsItForEveryDisplayFor
     const SurfacePtr Sdls = Display(32, R.Masks);
     const std::unique_ptr<TDisplayConversion> Conversion = TDisplayConversion::Make(*Values, *Ours);
     ASSERT_NE(Conversion, nullptr) << R.Name;
-    Conversion->Convert(*Values, *Ours);
+    for (int Row = 0; Row < 256; ++Row) {
+      Conversion->Convert(
+          static_cast<const Uint8*>(Values->pixels) + Row * Values->pitch,
+          reinterpret_cast<Uint32*>(static_cast<Uint8*>(Ours->pixels) + Row * Ours->pitch), 256);
+    }
     ASSERT_EQ(SDL_BlitSurface(Values.get(), nullptr, Sdls.get(), nullptr), 0) << R.Name;
     EXPECT_TRUE(SurfaceBytes(*Ours) == SurfaceBytes(*Sdls)) << R.Name << ": the pixels differ";
   }
 }
 
-TEST(DisplayConversionTest, IsMadeOnlyWhereItCanMoveBitsAsSdlDoes) {
+TEST(DisplayConversionTest, EveryIndexComesOutAsSdlsBlitPutsItForEveryPalette) {
+  std::mt19937 Random(5);
+  SDL_Color Colours[256];
+  for (SDL_Color& Colour : Colours) {
+    Colour.r = static_cast<Uint8>(Random());
+    Colour.g = static_cast<Uint8>(Random());
+    Colour.b = static_cast<Uint8>(Random());
+  }
+  const struct {
+    const char* Name;
+    TMasks Masks;
+  } Displays[] = {
+      {"red, green, blue in the low three bytes", {0xFF0000, 0x00FF00, 0x0000FF, 0}},
+      {"blue, green, red in the high three bytes", {0x0000FF00, 0x00FF0000, 0xFF000000, 0}},
+  };
+  for (const auto& D : Displays) {
+    const SurfacePtr Indexes(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 8, 0, 0, 0, 0));
+    SDL_SetColors(Indexes.get(), Colours, 0, 256);
+    for (int Index = 0; Index < 256; ++Index) {
+      static_cast<Uint8*>(Indexes->pixels)[Index] = static_cast<Uint8>(255 - Index);
+    }
+    const SurfacePtr Ours(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 32, D.Masks.R, D.Masks.G,
+                                               D.Masks.B, D.Masks.A));
+    const SurfacePtr Sdls(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 32, D.Masks.R, D.Masks.G,
+                                               D.Masks.B, D.Masks.A));
+    const std::unique_ptr<TDisplayConversion> Conversion =
+        TDisplayConversion::Make(*Indexes, *Ours);
+    ASSERT_NE(Conversion, nullptr) << D.Name;
+    Conversion->Convert(static_cast<const Uint8*>(Indexes->pixels),
+                        static_cast<Uint32*>(Ours->pixels), 256);
+    ASSERT_EQ(SDL_BlitSurface(Indexes.get(), nullptr, Sdls.get(), nullptr), 0) << D.Name;
+    EXPECT_TRUE(SurfaceBytes(*Ours) == SurfaceBytes(*Sdls)) << D.Name << ": the pixels differ";
+  }
+}
+
+TEST(DisplayConversionTest, IsMadeOnlyWhereItGivesSdlsPixels) {
   const struct {
     const char* Name;
     int ScreenDepth;
@@ -62,7 +102,8 @@ TEST(DisplayConversionTest, IsMadeOnlyWhereItCanMoveBitsAsSdlDoes) {
        {0xFF0000, 0x00FF00, 0x0000FF, 0xFF000000},
        false},
       {"5-5-5 onto 32 bits", 16, {0x7C00, 0x03E0, 0x001F, 0}, 32, {0, 0, 0, 0}, false},
-      {"8 bits onto 32 bits", 8, {0, 0, 0, 0}, 32, {0, 0, 0, 0}, false},
+      {"8 bits onto 32 bits", 8, {0, 0, 0, 0}, 32, {0, 0, 0, 0}, true},
+      {"8 bits onto 16 bits", 8, {0, 0, 0, 0}, 16, {0, 0, 0, 0}, false},
       {"5-6-5 onto 24 bits", 16, {0xF800, 0x07E0, 0x001F, 0}, 24, {0, 0, 0, 0}, false},
       {"5-6-5 onto 16 bits", 16, {0xF800, 0x07E0, 0x001F, 0}, 16, {0, 0, 0, 0}, false},
   };

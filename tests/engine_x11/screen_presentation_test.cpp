@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,8 +77,8 @@ TEST_F(ScreenPresentationTest, TheScreenAndTheBackgroundBufferAreMadeAsSdlMakesT
     std::string Looks[2];
     for (const bool Fast : {false, true}) {
       ASSERT_NO_FATAL_FAILURE(SetMode(R.Mode, Fast)) << R.Name;
-      // On this display of 24 bits only a 16-bit mode has the window's own picture.
-      EXPECT_EQ(Screen != SDL_GetVideoSurface(), Fast && R.Mode.Depth == 16) << R.Name;
+      // On this display of 24 bits the fast paths take the window's own picture.
+      EXPECT_EQ(Screen != SDL_GetVideoSurface(), Fast) << R.Name;
       const SurfacePtr Buffer(ScreenFormatCopy(Screen));
       ASSERT_NE(Buffer, nullptr) << R.Name;
       Looks[Fast] = "screen " + Look(*Screen) + "; buffer " + Look(*Buffer);
@@ -85,22 +87,35 @@ TEST_F(ScreenPresentationTest, TheScreenAndTheBackgroundBufferAreMadeAsSdlMakesT
   }
 }
 
-// Every 16-bit value once in the screen's top left 256 by 256 pixels, its rows shifted along so
-// that no value stands where its row starts; the rest of the screen a pattern of its own.
+// Every value a pixel can hold: at 16 bits each once in the screen's top left 256 by 256
+// pixels, its rows shifted along so that no value stands where its row starts, at 8 bits each
+// index on every row; the rest of the screen a pattern of its own.
 void FillScreen() {
   for (int Y = 0; Y < Screen->h; ++Y) {
-    auto* Pixels =
-        reinterpret_cast<Uint16*>(static_cast<Uint8*>(Screen->pixels) + Y * Screen->pitch);
+    Uint8* Row = static_cast<Uint8*>(Screen->pixels) + Y * Screen->pitch;
     for (int X = 0; X < Screen->w; ++X) {
-      Pixels[X] = X < 256 && Y < 256 ? static_cast<Uint16>(Y << 8 | ((X + Y) & 255))
-                                     : static_cast<Uint16>(X * 977 + Y * 31);
+      const int Pattern = X * 977 + Y * 31;
+      if (Screen->format->BytesPerPixel == 1) {
+        Row[X] = static_cast<Uint8>(X < 256 ? (X + Y) & 255 : Pattern);
+      } else {
+        reinterpret_cast<Uint16*>(Row)[X] =
+            static_cast<Uint16>(X < 256 && Y < 256 ? Y << 8 | ((X + Y) & 255) : Pattern);
+      }
     }
+  }
+}
+
+void SetPixel(int X, int Y, Uint32 Value) {
+  Uint8* Row = static_cast<Uint8*>(Screen->pixels) + Y * Screen->pitch;
+  if (Screen->format->BytesPerPixel == 1) {
+    Row[X] = static_cast<Uint8>(Value);
+  } else {
+    reinterpret_cast<Uint16*>(Row)[X] = static_cast<Uint16>(Value);
   }
 }
 
 TEST_F(ScreenPresentationTest, EveryValueIsShownAsSdlShowsIt) {
   for (const TModeRow& R : Modes) {
-    if (R.Mode.Depth != 16) continue;
     std::vector<uint32_t> Shown[2];
     for (const bool Fast : {false, true}) {
       ASSERT_NO_FATAL_FAILURE(SetMode(R.Mode, Fast)) << R.Name;
@@ -111,6 +126,58 @@ TEST_F(ScreenPresentationTest, EveryValueIsShownAsSdlShowsIt) {
     ASSERT_EQ(Shown[false].size(), static_cast<std::size_t>(R.Mode.Width * R.Mode.Height))
         << R.Name;
     EXPECT_TRUE(Shown[true] == Shown[false]) << R.Name << ": the display shows other pixels";
+  }
+}
+
+// What changes between two frames is shown, wherever in a row it lies, and nothing else is lost.
+TEST_F(ScreenPresentationTest, ChangesFromFrameToFrameAreShownAsSdlShowsThem) {
+  struct TChange {
+    const char* Name;
+    std::function<void()> Make;
+  };
+  const TChange Changes[] = {
+      {"nothing", [] {}},
+      {"a row's first pixel", [] { SetPixel(0, 5, 0x1234); }},
+      {"a row's last pixel", [] { SetPixel(Screen->w - 1, 6, 0x4321); }},
+      {"both ends of a row",
+       [] {
+         SetPixel(0, 7, 0x0F0F);
+         SetPixel(Screen->w - 1, 7, 0xF0F0);
+       }},
+      {"a pixel on either side of a block's edge",
+       [] {
+         SetPixel(7, 8, 0x1111);
+         SetPixel(8, 9, 0x2222);
+         SetPixel(15, 10, 0x3333);
+         SetPixel(16, 10, 0x4444);
+       }},
+      {"the last row",
+       [] {
+         for (int X = 0; X < Screen->w; X += 3) SetPixel(X, Screen->h - 1, static_cast<Uint32>(X));
+       }},
+      {"the whole screen",
+       [] {
+         for (int Y = 0; Y < Screen->h; ++Y) {
+           for (int X = 0; X < Screen->w; ++X) SetPixel(X, Y, static_cast<Uint32>(X ^ Y));
+         }
+       }},
+  };
+  for (const TModeRow& R : Modes) {
+    std::vector<std::vector<uint32_t>> Shown[2];
+    for (const bool Fast : {false, true}) {
+      ASSERT_NO_FATAL_FAILURE(SetMode(R.Mode, Fast)) << R.Name;
+      FillScreen();
+      PresentScreen();
+      for (const TChange& Change : Changes) {
+        Change.Make();
+        PresentScreen();
+        Shown[Fast].push_back(ShownPixels());
+      }
+    }
+    for (std::size_t Index = 0; Index < std::size(Changes); ++Index) {
+      EXPECT_TRUE(Shown[true][Index] == Shown[false][Index])
+          << R.Name << ", " << Changes[Index].Name << ": the display shows other pixels";
+    }
   }
 }
 
