@@ -16,6 +16,11 @@ void ChangedSpan(const Uint8* Now, const Uint8* Was, int RowBytes, int PixelByte
     return Length == Block ? std::memcmp(Now + Start, Was + Start, Block) != 0
                            : std::memcmp(Now + Start, Was + Start, Length) != 0;
   };
+  // Most rows of a frame that changed little have not changed at all.
+  if (std::memcmp(Now, Was, static_cast<std::size_t>(RowBytes)) == 0) {
+    First = End = 0;
+    return;
+  }
   int Start = 0;
   while (Start < RowBytes && !Differs(Start)) Start += Block;
   if (Start >= RowBytes) {
