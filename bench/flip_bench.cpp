@@ -1,15 +1,18 @@
 // The game's screen with a building drawn on it put on the display (PresentScreen), on a real X
 // server at 24 bits (an Xvfb of the benchmark's own, started by the first benchmark that wants
-// it), where the whole screen is converted to the display's depth at every frame, beside the same
-// under SDL's dummy driver, which presents nothing.
+// it), where the screen is converted to the display's depth at every frame, beside the same
+// under SDL's dummy driver, which presents nothing. Two frames of play are presented in turn.
 
 #include <SDL/SDL.h>
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <memory>
+#include <vector>
 
 #include "bench/bench_screen.h"
 #include "engine/sprite_engine.h"
@@ -42,6 +45,8 @@ class TVideoDriver {
   TVideoDriver& operator=(const TVideoDriver&) = delete;
 };
 
+constexpr int FramesApart = 100;
+
 void Flip(benchmark::State& State, bool X11, int Depth, bool FullScreen, bool FastPaths) {
   if (X11) {
     const XServer* X = Server();
@@ -59,8 +64,22 @@ void Flip(benchmark::State& State, bool X11, int Depth, bool FullScreen, bool Fa
     Engine->Update();
   }
   StartNewGame();
-  Engine->Update();
-  for (auto _ : State) PresentScreen();
+  // Two frames of the building some way apart: presented in turn, each shows as much changed as
+  // a frame of play does (the building has scrolled, the frame around it has not).
+  std::vector<uint8_t> Frames[2];
+  for (std::vector<uint8_t>& Frame : Frames) {
+    for (int Step = 0; Step < FramesApart; ++Step) Engine->Update();
+    const auto* Pixels = static_cast<const uint8_t*>(Screen->pixels);
+    Frame.assign(Pixels, Pixels + Screen->pitch * Screen->h);
+  }
+  int Shown = 0;
+  for (auto _ : State) {
+    State.PauseTiming();
+    Shown = 1 - Shown;
+    std::memcpy(Screen->pixels, Frames[Shown].data(), Frames[Shown].size());
+    State.ResumeTiming();
+    PresentScreen();
+  }
 }
 
 // On the X server each beside the same with SDL's own flip (sdl); the dummy driver presents
