@@ -16,27 +16,29 @@ struct TMasks {
   Uint32 R, G, B, A;
 };
 
-SurfacePtr Display(int Depth, const TMasks& Masks) {
+SurfacePtr Display(int Height, const TMasks& Masks) {
   return SurfacePtr(
-      SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 256, Depth, Masks.R, Masks.G, Masks.B, Masks.A));
+      SDL_CreateRGBSurface(SDL_SWSURFACE, 256, Height, 32, Masks.R, Masks.G, Masks.B, Masks.A));
 }
 
+// Displays of 32 bits with their colours in every order and place.
+const struct {
+  const char* Name;
+  TMasks Masks;
+} DisplayFormats[] = {
+    {"red, green, blue in the low three bytes", {0xFF0000, 0x00FF00, 0x0000FF, 0}},
+    {"blue, green, red in the low three bytes", {0x0000FF, 0x00FF00, 0xFF0000, 0}},
+    {"in the high three bytes", {0xFF000000, 0x00FF0000, 0x0000FF00, 0}},
+    {"blue, green, red in the high three bytes", {0x0000FF00, 0x00FF0000, 0xFF000000, 0}},
+    {"fewer bits than the screen's", {0xC0, 0x38, 0x07, 0}},
+};
+
 TEST(DisplayConversionTest, EveryValueComesOutAsSdlsBlitPutsItForEveryDisplayFormat) {
-  const struct {
-    const char* Name;
-    TMasks Masks;
-  } Rows[] = {
-      {"red, green, blue in the low three bytes", {0xFF0000, 0x00FF00, 0x0000FF, 0}},
-      {"blue, green, red in the low three bytes", {0x0000FF, 0x00FF00, 0xFF0000, 0}},
-      {"in the high three bytes", {0xFF000000, 0x00FF0000, 0x0000FF00, 0}},
-      {"blue, green, red in the high three bytes", {0x0000FF00, 0x00FF0000, 0xFF000000, 0}},
-      {"fewer bits than the screen's", {0xC0, 0x38, 0x07, 0}},
-  };
   const SurfacePtr Values = EveryPixelValue();
   ASSERT_NE(Values, nullptr);
-  for (const auto& R : Rows) {
-    const SurfacePtr Ours = Display(32, R.Masks);
-    const SurfacePtr Sdls = Display(32, R.Masks);
+  for (const auto& R : DisplayFormats) {
+    const SurfacePtr Ours = Display(256, R.Masks);
+    const SurfacePtr Sdls = Display(256, R.Masks);
     const std::unique_ptr<TDisplayConversion> Conversion = TDisplayConversion::Make(*Values, *Ours);
     ASSERT_NE(Conversion, nullptr) << R.Name;
     for (int Row = 0; Row < 256; ++Row) {
@@ -49,7 +51,7 @@ TEST(DisplayConversionTest, EveryValueComesOutAsSdlsBlitPutsItForEveryDisplayFor
   }
 }
 
-TEST(DisplayConversionTest, EveryIndexComesOutAsSdlsBlitPutsItForEveryPalette) {
+TEST(DisplayConversionTest, EveryIndexComesOutAsSdlsBlitPutsItForEveryDisplayFormat) {
   std::mt19937 Random(5);
   SDL_Color Colours[256];
   for (SDL_Color& Colour : Colours) {
@@ -57,23 +59,14 @@ TEST(DisplayConversionTest, EveryIndexComesOutAsSdlsBlitPutsItForEveryPalette) {
     Colour.g = static_cast<Uint8>(Random());
     Colour.b = static_cast<Uint8>(Random());
   }
-  const struct {
-    const char* Name;
-    TMasks Masks;
-  } Displays[] = {
-      {"red, green, blue in the low three bytes", {0xFF0000, 0x00FF00, 0x0000FF, 0}},
-      {"blue, green, red in the high three bytes", {0x0000FF00, 0x00FF0000, 0xFF000000, 0}},
-  };
-  for (const auto& D : Displays) {
+  for (const auto& D : DisplayFormats) {
     const SurfacePtr Indexes(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 8, 0, 0, 0, 0));
     SDL_SetColors(Indexes.get(), Colours, 0, 256);
     for (int Index = 0; Index < 256; ++Index) {
       static_cast<Uint8*>(Indexes->pixels)[Index] = static_cast<Uint8>(255 - Index);
     }
-    const SurfacePtr Ours(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 32, D.Masks.R, D.Masks.G,
-                                               D.Masks.B, D.Masks.A));
-    const SurfacePtr Sdls(SDL_CreateRGBSurface(SDL_SWSURFACE, 256, 1, 32, D.Masks.R, D.Masks.G,
-                                               D.Masks.B, D.Masks.A));
+    const SurfacePtr Ours = Display(1, D.Masks);
+    const SurfacePtr Sdls = Display(1, D.Masks);
     const std::unique_ptr<TDisplayConversion> Conversion =
         TDisplayConversion::Make(*Indexes, *Ours);
     ASSERT_NE(Conversion, nullptr) << D.Name;
