@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/fast_paths.h"
 #include "engine/music.h"
 #include "engine/sprite_engine.h"
 #include "engine/window.h"
@@ -13,10 +14,12 @@
 #include "platform/tick_count.h"
 #include "tests/support/game/game_globals.h"
 
-TBenchScreen::TBenchScreen(int Depth, bool FullScreen) : InProgramFolder(SNORL_PROGRAM_DIR) {
+TBenchScreen::TBenchScreen(int Depth, bool FullScreen, bool FastPaths)
+    : InProgramFolder(SNORL_PROGRAM_DIR) {
   // Shuffles and enemy directions come out the same in every run.
   SetTickSource([] { return 1000u; });
   MusicEnabled = 0;
+  FastPathsOn = FastPaths;
   if (const auto Failure = StartVideo()) throw std::runtime_error(*Failure);
   const auto Failure = FullScreen ? SetPlayAreaMode({640, 480, Depth, SDL_FULLSCREEN}, 160, 112)
                                   : SetPlayAreaMode({320, 256, Depth, 0}, 0, 0);

@@ -17,8 +17,8 @@ void Frame() { Engine->Update(); }
 
 // The building as the game plays it without keys: the player walks, scrolls the building, meets
 // the enemies and falls; after game over a new game starts, outside the timing.
-void BuildingFrames(benchmark::State& State, int Depth, bool FullScreen) {
-  TBenchScreen Game(Depth, FullScreen);
+void BuildingFrame(benchmark::State& State, int Depth, bool FullScreen, bool FastPaths) {
+  TBenchScreen Game(Depth, FullScreen, FastPaths);
   if (FullScreen) {
     // The logo screen's first frame draws the full-screen frame and sets the clip area.
     ShowLogoScreen();
@@ -30,30 +30,29 @@ void BuildingFrames(benchmark::State& State, int Depth, bool FullScreen) {
   });
 }
 
-void BM_BuildingFrame_Window16(benchmark::State& State) { BuildingFrames(State, 16, false); }
-BENCHMARK(BM_BuildingFrame_Window16)->UseManualTime();
+// Each beside the same with SDL's own blits alone (sdl).
+BENCHMARK_CAPTURE(BuildingFrame, window_16, 16, false, true)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, window_16_sdl, 16, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, window_8, 8, false, true)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, window_8_sdl, 8, false, false)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, full_screen_16, 16, true, true)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, full_screen_16_sdl, 16, true, false)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, full_screen_8, 8, true, true)->UseManualTime();
+BENCHMARK_CAPTURE(BuildingFrame, full_screen_8_sdl, 8, true, false)->UseManualTime();
 
-void BM_BuildingFrame_Window8(benchmark::State& State) { BuildingFrames(State, 8, false); }
-BENCHMARK(BM_BuildingFrame_Window8)->UseManualTime();
-
-void BM_BuildingFrame_FullScreen16(benchmark::State& State) { BuildingFrames(State, 16, true); }
-BENCHMARK(BM_BuildingFrame_FullScreen16)->UseManualTime();
-
-void BM_BuildingFrame_FullScreen8(benchmark::State& State) { BuildingFrames(State, 8, true); }
-BENCHMARK(BM_BuildingFrame_FullScreen8)->UseManualTime();
-
-void BM_IntroFrame(benchmark::State& State) {
-  TBenchScreen Window(16, false);
+void IntroFrame(benchmark::State& State, bool FastPaths) {
+  TBenchScreen Window(16, false, FastPaths);
   ShowIntroScreen();
   RunFrames(State, Frame);
 }
-BENCHMARK(BM_IntroFrame)->UseManualTime();
+BENCHMARK_CAPTURE(IntroFrame, window_16, true)->UseManualTime();
+BENCHMARK_CAPTURE(IntroFrame, window_16_sdl, false)->UseManualTime();
 
 // Frames 551 to 600 of the logo, over and over: the logo blended onto the backdrop.
-void BM_LogoFadeFrame(benchmark::State& State) {
+void LogoFadeFrame(benchmark::State& State, bool FastPaths) {
   constexpr int32_t FadeStart = 550;
   constexpr int32_t FadeEnd = 600;
-  TBenchScreen Window(16, false);
+  TBenchScreen Window(16, false, FastPaths);
   ShowLogoScreen();
   auto* Logo = static_cast<TLogo*>(Engine->List->GetSprite(0));
   while (Logo->Tick < FadeStart) Engine->Update();
@@ -63,6 +62,7 @@ void BM_LogoFadeFrame(benchmark::State& State) {
     Logo->FadeLevel = 0;
   });
 }
-BENCHMARK(BM_LogoFadeFrame)->UseManualTime();
+BENCHMARK_CAPTURE(LogoFadeFrame, window_16, true)->UseManualTime();
+BENCHMARK_CAPTURE(LogoFadeFrame, window_16_sdl, false)->UseManualTime();
 
 }  // namespace

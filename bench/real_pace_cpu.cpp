@@ -6,8 +6,9 @@
 //   real_pace_cpu [music]
 // runs every mode in turn, each in a process of its own: a real window on a 24-bit X server
 // (an Xvfb of its own) first, then SDL's dummy driver; a 320 by 256 window and the 640 by 480
-// full screen, each at 16 and at 8 bits.
-//   real_pace_cpu [music] x11|dummy window|fullscreen 16|8
+// full screen, each at 16 and at 8 bits; each with the engine's fast paths, then with SDL's own
+// blits and flips alone.
+//   real_pace_cpu [music] [sdl] x11|dummy window|fullscreen 16|8
 // runs one of them; x11 takes the display from DISPLAY.
 
 #include <SDL/SDL.h>
@@ -28,6 +29,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/fast_paths.h"
 #include "engine/music.h"
 #include "game/building/level_file.h"
 #include "game/main_loop/game_loop.h"
@@ -51,6 +53,7 @@ struct TMode {
   bool FullScreen = false;
   uint8_t Depth = 16;
   bool Music = false;
+  bool FastPaths = true;
 };
 
 // The CPU time each of the process's threads has run so far, by thread id: the scheduler's own
@@ -74,7 +77,8 @@ std::map<long, double> ThreadCpuSeconds() {
 std::string ModeName(const TMode& Mode) {
   return std::string(Mode.X11 ? "X window on a 24-bit X server" : "dummy driver") + ", " +
          (Mode.FullScreen ? "full screen 640x480" : "window 320x256") + " at " +
-         std::to_string(Mode.Depth) + " bits, music " + (Mode.Music ? "on" : "off");
+         std::to_string(Mode.Depth) + " bits, music " + (Mode.Music ? "on" : "off") +
+         (Mode.FastPaths ? "" : ", SDL's own blits and flips");
 }
 
 // Runs a program without a shell and waits for it; false when it cannot run or fails.
@@ -153,6 +157,7 @@ void Measure(const TMode& Mode) {
                                      static_cast<uint8_t>(Mode.Music)},
                            static_cast<int>(LinesPerBuilding));
   MusicEnabled = Mode.Music;
+  FastPathsOn = Mode.FastPaths;
   InitGame();
   if (!Mode.X11) SDL_GetKeyState(nullptr)[SDLK_SPACE] = 1;
   std::thread(Measure, Mode).detach();
@@ -163,6 +168,7 @@ void Measure(const TMode& Mode) {
 bool RunMode(const TMode& Mode) {
   std::vector<std::string> Args = {"/proc/self/exe"};
   if (Mode.Music) Args.emplace_back("music");
+  if (!Mode.FastPaths) Args.emplace_back("sdl");
   Args.emplace_back(Mode.X11 ? "x11" : "dummy");
   Args.emplace_back(Mode.FullScreen ? "fullscreen" : "window");
   Args.emplace_back(std::to_string(Mode.Depth));
@@ -181,7 +187,11 @@ bool RunEveryMode(bool Music) {
       setenv("DISPLAY", Server->Display().c_str(), 1);
     }
     for (const bool FullScreen : {false, true}) {
-      for (const uint8_t Depth : {16, 8}) AllRan &= RunMode(TMode{X11, FullScreen, Depth, Music});
+      for (const uint8_t Depth : {16, 8}) {
+        for (const bool FastPaths : {true, false}) {
+          AllRan &= RunMode(TMode{X11, FullScreen, Depth, Music, FastPaths});
+        }
+      }
     }
   }
   return AllRan;
@@ -196,10 +206,14 @@ int main(int argc, char** argv) {
     Mode.Music = true;
     Args.erase(Args.begin());
   }
-  if (Args.empty()) return RunEveryMode(Mode.Music) ? 0 : 1;
+  if (!Args.empty() && Args.front() == "sdl") {
+    Mode.FastPaths = false;
+    Args.erase(Args.begin());
+  }
+  if (Args.empty() && Mode.FastPaths) return RunEveryMode(Mode.Music) ? 0 : 1;
   if (Args.size() != 3 || (Args[0] != "x11" && Args[0] != "dummy") ||
       (Args[1] != "window" && Args[1] != "fullscreen") || (Args[2] != "16" && Args[2] != "8")) {
-    std::fprintf(stderr, "usage: real_pace_cpu [music] [x11|dummy window|fullscreen 16|8]\n");
+    std::fprintf(stderr, "usage: real_pace_cpu [music] [[sdl] x11|dummy window|fullscreen 16|8]\n");
     return 2;
   }
   Mode.X11 = Args[0] == "x11";

@@ -3,6 +3,7 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/blit.h"
 #include "engine/charset.h"
 #include "engine/sprite_engine.h"
 #include "engine/zero_pad.h"
@@ -81,6 +82,7 @@ void TSprite::Render() {
   int32_t Column = 0;
   int64_t TargetX = 0;
   int64_t TargetY = 0;
+  const TCellBlits Cells(BankSurface.get(), Image.get(), CellWidth, CellHeight);
   for (const char Character : Text) {
     // Rows only grow: a row below Image, and every one after it, is clipped away whole.
     if (TargetY >= Height) break;
@@ -96,9 +98,10 @@ void TSprite::Render() {
       // A cell wholly inside both pictures has nothing to clip.
       if (SourceX + CellWidth <= BankSurface->w && CellHeight <= BankSurface->h &&
           TargetX + CellWidth <= Width && TargetY + CellHeight <= Height) {
-        SDL_LowerBlit(BankSurface.get(), &Source, Image.get(), &Target);
+        Cells.Within(static_cast<int>(SourceX), static_cast<int>(TargetX),
+                     static_cast<int>(TargetY));
       } else {
-        SDL_UpperBlit(BankSurface.get(), &Source, Image.get(), &Target);
+        Blit(BankSurface.get(), &Source, Image.get(), &Target);
       }
     }
     if (++Column == ColumnsUsed) {

@@ -3,6 +3,8 @@
 #include <cassert>
 #include <stdexcept>
 
+#include "engine/blit.h"
+#include "engine/window.h"
 #include "platform/media_player.h"
 
 // SDL 1.2 asks this only to choose how its plain copy blit (same format, no colour key, no
@@ -25,7 +27,7 @@ namespace {
 // actually copied after the screen's clipping.
 void RestoreBackground(SDL_Rect& Rect) {
   SDL_Rect Source = Rect;
-  SDL_UpperBlit(BackBuffer.get(), &Source, Screen, &Rect);
+  Blit(BackBuffer.get(), &Source, Screen, &Rect);
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ TSpriteEngine::TSpriteEngine() {
   SDL_ShowCursor(0);
   Count = 0;
   List = std::make_unique<TSpriteList>();
-  BackBuffer.reset(SDL_DisplayFormat(Screen));
+  BackBuffer.reset(ScreenFormatCopy(Screen));
   if (!BackBuffer) {
     throw std::runtime_error(std::string("cannot make the background buffer: ") + SDL_GetError());
   }
@@ -75,7 +77,7 @@ void TSpriteEngine::Update() {
     }
   }
   Draw();
-  SDL_Flip(Screen);
+  PresentScreen();
 }
 
 void TSpriteEngine::Draw() {
@@ -95,7 +97,7 @@ void TSpriteEngine::Draw() {
     SDL_Rect Target{static_cast<Sint16>(static_cast<int32_t>(Sprite->X) + ScreenOffsetX),
                     static_cast<Sint16>(static_cast<int32_t>(Sprite->Y) + ScreenOffsetY), 0, 0};
     if (Sprite->AlphaOn) SDL_SetAlpha(Sprite->Image.get(), SDL_SRCALPHA, Sprite->Alpha);
-    SDL_UpperBlit(Sprite->Image.get(), nullptr, Screen, &Target);
+    Blit(Sprite->Image.get(), nullptr, Screen, &Target);
     Sprite->LastRect = Target;
   }
   SortSprites(2);
@@ -112,7 +114,7 @@ void TSpriteEngine::ClearSprites() {
   List = std::make_unique<TSpriteList>();
   // Clipped by the buffer's clip area: in full screen the frame around the
   // play area stays in the buffer.
-  SDL_UpperBlit(Screen, nullptr, BackBuffer.get(), nullptr);
+  Blit(Screen, nullptr, BackBuffer.get(), nullptr);
 }
 
 int32_t TSpriteEngine::FindSprite(const std::string& SpriteID) const {

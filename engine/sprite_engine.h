@@ -52,7 +52,9 @@ class TSpriteEngine {
 };
 
 extern std::unique_ptr<TSpriteEngine> Engine;
-// The video surface; SDL owns it. Read at every use: a door's program sets a new video mode.
+// The surface the game draws on: SDL's video surface, or the window's own picture in its place
+// (engine/window.h); not the game's to free. Read at every use: a door's program sets a new
+// video mode.
 extern SDL_Surface* Screen;
 // The picture behind all sprites, in the screen's size and format.
 extern SurfacePtr BackBuffer;

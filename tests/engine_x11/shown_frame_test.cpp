@@ -1,13 +1,15 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "engine/sprite.h"
 #include "engine/sprite_engine.h"
-#include "tests/engine_x11/window_pixel.h"
 #include "tests/support/engine/engine_test.h"
+#include "tests/support/x11/shown_pixels.h"
 
 namespace {
 
@@ -18,6 +20,13 @@ constexpr uint32_t Red = 0xF80000, Backdrop = 0x00FC00;
 
 // The window holds the screen at 16 bits: compare the bits that 5-6-5 keeps.
 uint32_t Kept(uint32_t Rgb) { return Rgb & 0xF8FCF8; }
+
+// A pixel of what the X server shows in the game's 320 pixels wide window.
+uint32_t WindowPixel(int X, int Y) {
+  const std::vector<uint32_t> Shown = ShownPixels();
+  const std::size_t At = static_cast<std::size_t>(Y) * 320 + static_cast<std::size_t>(X);
+  return At < Shown.size() ? Shown[At] : 0xFFFFFFFF;
+}
 
 TEST_F(ShownFrameTest, EveryFrameReachesTheWindow) {
   WriteSolidCellsBank("block.abk", 8, 8, {Red});

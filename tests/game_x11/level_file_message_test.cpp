@@ -142,7 +142,12 @@ TEST_F(LevelFileMessageTest,
     EXPECT_EQ(GameState, gsIntro);
     EXPECT_EQ(Engine->Count, 0);
     EXPECT_EQ(SDL_WM_GrabInput(SDL_GRAB_QUERY), SDL_GRAB_ON);
-    ASSERT_EQ(Screen, SDL_GetVideoSurface());
+    // The game's screen is the one of the mode set again: SDL's video surface, or on this
+    // display of another depth the window's own picture of the same size.
+    ASSERT_NE(Screen, nullptr);
+    EXPECT_EQ(Screen->w, SDL_GetVideoSurface()->w);
+    EXPECT_EQ(Screen->h, SDL_GetVideoSurface()->h);
+    EXPECT_EQ(Screen->format->BitsPerPixel, 16);
     if (R.FullScreen) {
       EXPECT_EQ(Screen->w, 640);
       EXPECT_NE(Screen->flags & SDL_FULLSCREEN, 0u);

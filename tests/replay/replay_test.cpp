@@ -1,24 +1,15 @@
-#include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "engine/music.h"
-#include "game/main_loop/frame_wait.h"
-#include "game/main_loop/game_loop.h"
-#include "game/main_loop/init_game.h"
 #include "game/records/settings.h"
-#include "platform/tick_count.h"
 #include "tests/replay/key_script.h"
 #include "tests/replay/pass_dump.h"
-#include "tests/support/game/game_folder.h"
-#include "tests/support/game/game_globals.h"
-#include "tests/support/game/headless_game.h"
+#include "tests/replay/replay_run.h"
 #include "tests/support/platform/temp_dir.h"
 
 namespace {
@@ -29,39 +20,12 @@ namespace {
 // CI never sets it.
 const char* const ScriptNames[] = {"walk_the_floor", "ride_down", "game_over"};
 
-// The tick count of every seeding: the shuffles and the enemies' directions follow from it.
-constexpr uint32_t ReplayTickCount = 31337;
-// More lines than a building needs, each door's program doing nothing.
-constexpr int LevelLines = 20;
-
-std::string ReplayFile(const std::string& Name) {
-  return std::string(SNORL_REPLAY_DIR) + "/" + Name;
-}
-
-// The whole game from start-up, one dump line a pass after the header.
+// The whole game from start-up in a 65536-colour window, one dump line a pass after the header.
 std::vector<std::string> Replay(const TKeyScript& Script) {
-  // The game's globals as the program starts them, music off as the dialog leaves it.
-  ResetGameGlobals();
-  Settings = TSettings{0, 16, 0};
-  MusicEnabled = 0;
-  SetTickSource([] { return ReplayTickCount; });
-  // MainLoop's sleep, on the replay's own clock: the clock moves on by each wait.
-  uint32_t Now = 0;
-  SetFrameClock([&Now] { return Now; });
-  InitGame();
-  ReleaseAllKeys();
-  Uint8* Keys = SDL_GetKeyState(nullptr);
   TPassDump Dump;
   std::vector<std::string> Lines{PassDumpHeader};
-  auto Row = Script.Rows.begin();
-  for (int Pass = 1; Pass <= Script.LastPass; ++Pass) {
-    for (; Row != Script.Rows.end() && Row->Pass == Pass; ++Row) Keys[Row->Key] = Row->Down;
-    MainLoopPass();
-    Now += FrameWaitTime();
-    Lines.push_back(Dump.Line(Pass));
-  }
-  ReleaseAllKeys();
-  ResetGameGlobals();
+  ReplayScript(Script, TSettings{0, 16, 0}, true,
+               [&](int Pass) { Lines.push_back(Dump.Line(Pass)); });
   return Lines;
 }
 
@@ -83,12 +47,7 @@ class ReplayTest : public ::testing::TestWithParam<const char*> {};
 TEST_P(ReplayTest, EveryPassMatchesTheExpectation) {
   const std::string Name = GetParam();
   const TKeyScript Script = ReadKeyScript(ReplayFile(Name + ".keys"));
-  std::vector<std::string> Actual;
-  {
-    // The program's folder as the build leaves it, with the settings of a 65536-colour window.
-    GameFolder Folder(SNORL_PROGRAM_DIR, TSettings{0, 16, 0}, LevelLines);
-    Actual = Replay(Script);
-  }
+  const std::vector<std::string> Actual = Replay(Script);
   const std::string ExpectedPath = ReplayFile(Name + ".expected");
   const char* Record = std::getenv("SNORL_REPLAY_RECORD");
   if (Record && std::string(Record) == "1") {

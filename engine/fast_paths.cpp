@@ -1,0 +1,3 @@
+#include "engine/fast_paths.h"
+
+bool FastPathsOn = true;
