@@ -154,12 +154,7 @@ TEST_F(LevelFileMessageTest,
       EXPECT_EQ(ScreenOffsetX, 160);
       EXPECT_EQ(ScreenOffsetY, 112);
       EXPECT_EQ(PixelRgb(Screen, 10, 10), AsShown(Screen, BorderColour));
-      SDL_Rect Clip;
-      SDL_GetClipRect(Screen, &Clip);
-      EXPECT_EQ(Clip.x, 160);
-      EXPECT_EQ(Clip.y, 112);
-      EXPECT_EQ(Clip.w, 320);
-      EXPECT_EQ(Clip.h, 256);
+      EXPECT_EQ(ClipArea(Screen), "160,112 320x256");
     } else {
       EXPECT_EQ(Screen->w, 320);
     }

@@ -302,12 +302,7 @@ TEST_F(PlayerDoorsTest, TheDoorSequenceRunsInItsOrderAroundTheProgram) {
         EXPECT_EQ(PixelRgb(Screen, 10, 10), AsShown(Screen, BorderColour));
         EXPECT_EQ(PixelRgb(BackBuffer.get(), 630, 470), AsShown(Screen, BorderColour));
       }
-      SDL_Rect Clip;
-      SDL_GetClipRect(Screen, &Clip);
-      EXPECT_EQ(Clip.x, 160);
-      EXPECT_EQ(Clip.y, 112);
-      EXPECT_EQ(Clip.w, 320);
-      EXPECT_EQ(Clip.h, 256);
+      EXPECT_EQ(ClipArea(Screen), "160,112 320x256");
     } else {
       EXPECT_EQ(Watcher->LastClass, "TPlayerSprite");
     }

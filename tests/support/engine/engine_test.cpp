@@ -1,6 +1,7 @@
 #include "tests/support/engine/engine_test.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/sprite_engine.h"
 #include "engine/window.h"
@@ -50,4 +51,11 @@ uint32_t PixelRgb(SDL_Surface* Surface, int X, int Y) {
   Uint8 R, G, B;
   SDL_GetRGB(PixelValue(Surface, X, Y), Surface->format, &R, &G, &B);
   return uint32_t{R} << 16 | uint32_t{G} << 8 | B;
+}
+
+std::string ClipArea(SDL_Surface* Surface) {
+  SDL_Rect Clip;
+  SDL_GetClipRect(Surface, &Clip);
+  return std::to_string(Clip.x) + "," + std::to_string(Clip.y) + " " + std::to_string(Clip.w) +
+         "x" + std::to_string(Clip.h);
 }

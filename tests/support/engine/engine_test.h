@@ -30,3 +30,5 @@ void WriteSolidCellsBank(const std::string& Name, int CellWidth, int CellHeight,
 uint32_t PixelRgb(SDL_Surface* Surface, int X, int Y);
 // The raw value of one pixel.
 uint32_t PixelValue(SDL_Surface* Surface, int X, int Y);
+// Where drawing on a surface is confined, as "x,y wxh".
+std::string ClipArea(SDL_Surface* Surface);
