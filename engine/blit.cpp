@@ -71,17 +71,25 @@ void CopyRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int Rows
   for (; Rows > 0; --Rows, From += FromPitch, To += ToPitch) std::memcpy(To, From, RowBytes);
 }
 
-void CopyRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int RowBytes, int Rows) {
+// The copy of rows of RowBytes, for the sizes the game's cells and pictures have; null for others.
+TCellBlits::TCopyRows FixedRowsCopy(int RowBytes) {
   switch (RowBytes) {
     case 32:
-      return CopyRows<32>(From, FromPitch, To, ToPitch, Rows);
+      return CopyRows<32>;
     case 64:
-      return CopyRows<64>(From, FromPitch, To, ToPitch, Rows);
+      return CopyRows<64>;
     case 128:
-      return CopyRows<128>(From, FromPitch, To, ToPitch, Rows);
+      return CopyRows<128>;
     default:
-      for (; Rows > 0; --Rows, From += FromPitch, To += ToPitch) std::memcpy(To, From, RowBytes);
+      return nullptr;
   }
+}
+
+void CopyRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int RowBytes, int Rows) {
+  if (const TCellBlits::TCopyRows Fixed = FixedRowsCopy(RowBytes)) {
+    return Fixed(From, FromPitch, To, ToPitch, Rows);
+  }
+  for (; Rows > 0; --Rows, From += FromPitch, To += ToPitch) std::memcpy(To, From, RowBytes);
 }
 
 // The pixels equal to the key are left as they were.
@@ -245,34 +253,11 @@ int BlitWithin(SDL_Surface* Src, SDL_Rect* SrcRect, SDL_Surface* Dst, SDL_Rect* 
   return 0;
 }
 
-namespace {
-
-// The copy of a cell's rows of RowBytes: a size known here is copied without a call.
-template <int RowBytes>
-void CopyCellRows(const Uint8* From, int FromPitch, Uint8* To, int ToPitch, int Rows) {
-  CopyRows<RowBytes>(From, FromPitch, To, ToPitch, Rows);
-}
-
-TCellBlits::TCopyRows CellRowsCopy(int RowBytes) {
-  switch (RowBytes) {
-    case 32:
-      return CopyCellRows<32>;
-    case 64:
-      return CopyCellRows<64>;
-    case 128:
-      return CopyCellRows<128>;
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
-
 TCellBlits::TCellBlits(SDL_Surface* BankPicture, SDL_Surface* Target, int Width, int Height)
     : Bank(BankPicture), Picture(Target), CellWidth(Width), CellHeight(Height) {
   if (PlanFor(*Bank, *Picture).Kernel != TKernel::Copy) return;
   PixelBytes = Bank->format->BytesPerPixel;
-  CopyCell = CellRowsCopy(CellWidth * PixelBytes);
+  CopyCell = FixedRowsCopy(CellWidth * PixelBytes);
   BankPixels = static_cast<const Uint8*>(Bank->pixels);
   PicturePixels = static_cast<Uint8*>(Picture->pixels);
   BankPitch = Bank->pitch;

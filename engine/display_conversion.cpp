@@ -102,25 +102,10 @@ void TDisplayConversion::LookUp(const Uint8* From, Uint32* To, int Count) const 
   for (; X < Count; ++X) To[X] = ByIndex[From[X]];
 }
 
-// Count is known here, so that the masks and counts stay in registers.
+// Count is known here, so that the masks and counts stay in registers; the few pixels after the
+// last eight take the plain way.
 template <std::size_t Count>
 void TDisplayConversion::Move(const Uint16* From, Uint32* To, int Pixels) const {
-  std::array<Uint32, Count> Masks;
-  std::array<int, Count> Lefts;
-  std::array<int, Count> Rights;
-  for (std::size_t Shift = 0; Shift < Count; ++Shift) {
-    Masks[Shift] = Shifts[Shift].Mask;
-    Lefts[Shift] = Shifts[Shift].Left;
-    Rights[Shift] = Shifts[Shift].Right;
-  }
-  const auto MovedOne = [&](Uint32 Value) {
-    Uint32 Pixel = Fixed;
-#pragma GCC unroll 4
-    for (std::size_t Shift = 0; Shift < Count; ++Shift) {
-      Pixel |= (Value & Masks[Shift]) << Lefts[Shift] >> Rights[Shift];
-    }
-    return Pixel;
-  };
   int X = 0;
 #if defined(__SSE2__)
   const __m128i Zero = _mm_setzero_si128();
@@ -129,9 +114,9 @@ void TDisplayConversion::Move(const Uint16* From, Uint32* To, int Pixels) const 
   __m128i LeftCounts[Count];
   __m128i RightCounts[Count];
   for (std::size_t Shift = 0; Shift < Count; ++Shift) {
-    MaskBits[Shift] = _mm_set1_epi32(static_cast<int>(Masks[Shift]));
-    LeftCounts[Shift] = _mm_cvtsi32_si128(Lefts[Shift]);
-    RightCounts[Shift] = _mm_cvtsi32_si128(Rights[Shift]);
+    MaskBits[Shift] = _mm_set1_epi32(static_cast<int>(Shifts[Shift].Mask));
+    LeftCounts[Shift] = _mm_cvtsi32_si128(Shifts[Shift].Left);
+    RightCounts[Shift] = _mm_cvtsi32_si128(Shifts[Shift].Right);
   }
   const auto MovedFour = [&](__m128i Values) {
     __m128i Moved = FixedBits;
@@ -151,7 +136,7 @@ void TDisplayConversion::Move(const Uint16* From, Uint32* To, int Pixels) const 
                      MovedFour(_mm_unpackhi_epi16(Values, Zero)));
   }
 #endif
-  for (; X < Pixels; ++X) To[X] = MovedOne(From[X]);
+  for (; X < Pixels; ++X) To[X] = Moved(From[X]);
 }
 
 void TDisplayConversion::Convert(const Uint8* From, Uint32* To, int Count) const {

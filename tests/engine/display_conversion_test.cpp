@@ -3,6 +3,7 @@
 #include <SDL/SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -41,10 +42,14 @@ TEST(DisplayConversionTest, EveryValueComesOutAsSdlsBlitPutsItForEveryDisplayFor
     const SurfacePtr Sdls = Display(256, R.Masks);
     const std::unique_ptr<TDisplayConversion> Conversion = TDisplayConversion::Make(*Values, *Ours);
     ASSERT_NE(Conversion, nullptr) << R.Name;
-    for (int Row = 0; Row < 256; ++Row) {
-      Conversion->Convert(
-          static_cast<const Uint8*>(Values->pixels) + Row * Values->pitch,
-          reinterpret_cast<Uint32*>(static_cast<Uint8*>(Ours->pixels) + Row * Ours->pitch), 256);
+    // Each row in pieces of every length from 1 to 13 in turn, so that pieces start anywhere
+    // and end with pixels after their last eight.
+    for (int Row = 0, Piece = 1; Row < 256; ++Row) {
+      const auto* From = static_cast<const Uint8*>(Values->pixels) + Row * Values->pitch;
+      auto* To = reinterpret_cast<Uint32*>(static_cast<Uint8*>(Ours->pixels) + Row * Ours->pitch);
+      for (int X = 0; X < 256; X += Piece, Piece = Piece % 13 + 1) {
+        Conversion->Convert(From + X * 2, To + X, std::min(Piece, 256 - X));
+      }
     }
     ASSERT_EQ(SDL_BlitSurface(Values.get(), nullptr, Sdls.get(), nullptr), 0) << R.Name;
     EXPECT_TRUE(SurfaceBytes(*Ours) == SurfaceBytes(*Sdls)) << R.Name << ": the pixels differ";
@@ -70,8 +75,11 @@ TEST(DisplayConversionTest, EveryIndexComesOutAsSdlsBlitPutsItForEveryDisplayFor
     const std::unique_ptr<TDisplayConversion> Conversion =
         TDisplayConversion::Make(*Indexes, *Ours);
     ASSERT_NE(Conversion, nullptr) << D.Name;
-    Conversion->Convert(static_cast<const Uint8*>(Indexes->pixels),
-                        static_cast<Uint32*>(Ours->pixels), 256);
+    // In pieces of every length from 1 to 13 in turn, as the values above.
+    for (int X = 0, Piece = 1; X < 256; X += Piece, Piece = Piece % 13 + 1) {
+      Conversion->Convert(static_cast<const Uint8*>(Indexes->pixels) + X,
+                          static_cast<Uint32*>(Ours->pixels) + X, std::min(Piece, 256 - X));
+    }
     ASSERT_EQ(SDL_BlitSurface(Indexes.get(), nullptr, Sdls.get(), nullptr), 0) << D.Name;
     EXPECT_TRUE(SurfaceBytes(*Ours) == SurfaceBytes(*Sdls)) << D.Name << ": the pixels differ";
   }
