@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/clock_override.h"
+#include "platform/replaceable_call.h"
 
 namespace {
 
@@ -17,10 +17,10 @@ uint32_t MonotonicMilliseconds() {
   return static_cast<uint32_t>(Milliseconds);
 }
 
-using TTickClock = TClockOverride<MonotonicMilliseconds>;
+using TTickClock = TReplaceableCall<MonotonicMilliseconds>;
 
 }  // namespace
 
-uint32_t GetTickCount() { return TTickClock::Now(); }
+uint32_t GetTickCount() { return TTickClock::Call(); }
 
 void SetTickSource(std::function<uint32_t()> Source) { TTickClock::Set(std::move(Source)); }

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/clock_override.h"
+#include "platform/replaceable_call.h"
 
 uint32_t NextFrameTime = 0;
 
@@ -12,17 +12,13 @@ namespace {
 
 constexpr uint32_t FramePeriod = 20;
 
-using TFrameClock = TClockOverride<SDL_GetTicks>;
-
-std::function<void(uint32_t)>& FrameSleep() {
-  static std::function<void(uint32_t)> Sleep;
-  return Sleep;
-}
+using TFrameClock = TReplaceableCall<SDL_GetTicks>;
+using TFrameSleep = TReplaceableCall<SDL_Delay>;
 
 }  // namespace
 
 uint32_t FrameWaitTime() {
-  const uint32_t Now = TFrameClock::Now();
+  const uint32_t Now = TFrameClock::Call();
   // A plain unsigned comparison, kept on purpose as the game always had it: a deadline renewed just
   // before SDL's count wraps lies past the wrap, looks reached, and is renewed at once.
   if (NextFrameTime > Now) return NextFrameTime - Now;
@@ -33,12 +29,6 @@ uint32_t FrameWaitTime() {
 
 void SetFrameClock(std::function<uint32_t()> Clock) { TFrameClock::Set(std::move(Clock)); }
 
-void SleepFrameWait(uint32_t Milliseconds) {
-  if (FrameSleep()) {
-    FrameSleep()(Milliseconds);
-  } else {
-    SDL_Delay(Milliseconds);
-  }
-}
+void SleepFrameWait(uint32_t Milliseconds) { TFrameSleep::Call(Milliseconds); }
 
-void SetFrameSleep(std::function<void(uint32_t)> Sleep) { FrameSleep() = std::move(Sleep); }
+void SetFrameSleep(std::function<void(uint32_t)> Sleep) { TFrameSleep::Set(std::move(Sleep)); }
