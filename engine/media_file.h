@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 
 // The window's icon and the sound effects, read from their files. These are regular files or
 // nothing (the platform's OpenRegularFile): a FIFO, a device or a folder in a file's place never

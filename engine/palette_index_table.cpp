@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/pixel_values.h"
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 
 namespace {
 

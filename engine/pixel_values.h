@@ -2,7 +2,7 @@
 
 #include <SDL/SDL.h>
 
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 
 // The sprites' own format: 5 bits of red, 6 of green, 5 of blue, in 16 bits.
 bool Is565(const SDL_PixelFormat& Format);

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "engine/display_conversion.h"
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 
 // The window's own picture put on the display's surface as SDL_Flip puts a picture of SDL's own:
 // every pixel converted as SDL converts it, then SDL's update of the whole display. The picture

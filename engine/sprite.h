@@ -7,7 +7,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 
 // One animation: frame strings shown in turn, each a cell text.
 struct TAnim {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/sdl_ptr.h"
 #include "engine/sprite.h"
 #include "engine/sprite_list.h"
+#include "platform/sdl_ptr.h"
 
 // Frees the sprite's two pictures, then the sprite.
 void FreeSprite(std::unique_ptr<TSprite> Sprite);

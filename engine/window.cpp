@@ -7,9 +7,9 @@
 #include "engine/fast_paths.h"
 #include "engine/media_file.h"
 #include "engine/screen_presenter.h"
-#include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
 #include "platform/game_window_hints.h"
+#include "platform/sdl_ptr.h"
 
 namespace {
 

@@ -3,19 +3,11 @@
 #include <X11/Xatom.h>
 #include <X11/Xutil.h>
 
-#include <memory>
 #include <vector>
 
+#include "platform/sdl_ptr.h"
 #include "platform/sdl_x11_window.h"
 #include "platform/window_class.h"
-
-namespace {
-
-struct SurfaceDeleter {
-  void operator()(SDL_Surface* Surface) const { SDL_FreeSurface(Surface); }
-};
-
-}  // namespace
 
 void SetGameWindowClass() {
   SDL_SysWMinfo Info;
@@ -32,7 +24,7 @@ void SetGameWindowClass() {
 void SetGameWindowNetIcon(SDL_Surface& Icon) {
   SDL_SysWMinfo Info;
   if (!GetSdlX11Window(Info)) return;
-  const std::unique_ptr<SDL_Surface, SurfaceDeleter> Rgb(
+  const SurfacePtr Rgb(
       SDL_CreateRGBSurface(SDL_SWSURFACE, Icon.w, Icon.h, 32, 0xFF0000, 0xFF00, 0xFF, 0));
   if (!Rgb || SDL_BlitSurface(&Icon, nullptr, Rgb.get(), nullptr) != 0) return;
   // Width, height, then one 0xAARRGGBB a pixel, rows from the top; a property of format 32

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/pixel_values.h"
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 #include "tests/support/engine/surface_bytes.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <random>
 
 #include "engine/pixel_values.h"
-#include "engine/sdl_ptr.h"
+#include "platform/sdl_ptr.h"
 #include "tests/support/engine/surface_bytes.h"
 
 namespace {

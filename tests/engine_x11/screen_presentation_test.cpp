@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/fast_paths.h"
-#include "engine/sdl_ptr.h"
 #include "engine/sprite_engine.h"
 #include "engine/window.h"
+#include "platform/sdl_ptr.h"
 #include "tests/support/engine/engine_globals.h"
 #include "tests/support/platform/temp_folder_test.h"
 #include "tests/support/x11/shown_pixels.h"
