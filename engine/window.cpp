@@ -8,6 +8,7 @@
 #include "engine/media_file.h"
 #include "engine/screen_presenter.h"
 #include "engine/sprite_engine.h"
+#include "engine/standard_palette.h"
 #include "platform/game_window_hints.h"
 #include "platform/sdl_ptr.h"
 
@@ -40,21 +41,14 @@ int DisplayDepthUnder(const TVideoMode& Mode) {
   return Depth == 32 ? Depth : 0;
 }
 
-// SDL's standard 256 colours, which it gives an 8-bit picture of its own on a deeper display:
-// 3 bits of red, 3 of green and 2 of blue in the index, each repeated to fill a byte.
+// SDL's standard 256 colours, which it gives an 8-bit picture of its own on a deeper display.
 std::array<SDL_Color, 256> StandardColours() {
-  const auto Widened = [](int Bits, int Count) {
-    int Byte = 0;
-    for (int Shift = 8 - Count; Shift > -Count; Shift -= Count) {
-      Byte |= Shift >= 0 ? Bits << Shift : Bits >> -Shift;
-    }
-    return static_cast<Uint8>(Byte);
-  };
   std::array<SDL_Color, 256> Colours{};
-  for (int Index = 0; Index < 256; ++Index) {
-    Colours[Index].r = Widened(Index >> 5, 3);
-    Colours[Index].g = Widened(Index >> 2 & 7, 3);
-    Colours[Index].b = Widened(Index & 3, 2);
+  for (uint32_t Index = 0; Index < Colours.size(); ++Index) {
+    const uint32_t Colour = StandardColour(Index);
+    Colours[Index].r = static_cast<Uint8>(Colour >> 16);
+    Colours[Index].g = static_cast<Uint8>(Colour >> 8);
+    Colours[Index].b = static_cast<Uint8>(Colour);
   }
   return Colours;
 }

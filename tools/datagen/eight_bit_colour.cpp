@@ -6,18 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/standard_palette.h"
 #include "tools/datagen/picture.h"
 
 namespace {
-
-// SDL's default 8-bit palette spreads each field's levels over 0 to 255 by repeating its bits.
-uint32_t Spread(uint32_t Level, int Bits) {
-  uint32_t Value = 0;
-  for (int Shift = 8 - Bits; Shift > -Bits; Shift -= Bits) {
-    Value |= Shift >= 0 ? Level << Shift : Level >> -Shift;
-  }
-  return Value & 0xFF;
-}
 
 using TLab = std::array<double, 3>;
 
@@ -52,8 +44,8 @@ std::string Number(double Value) {
 }  // namespace
 
 uint32_t EightBitColour(uint32_t Colour) {
-  return Spread(Colour >> 21 & 7, 3) << 16 | Spread(Colour >> 13 & 7, 3) << 8 |
-         Spread(Colour >> 6 & 3, 2);
+  // The index is the colour's high bits: 3 of red, 3 of green, 2 of blue.
+  return StandardColour((Colour >> 16 & 0xE0) | (Colour >> 11 & 0x1C) | (Colour >> 6 & 3));
 }
 
 TColourShift EightBitShift(uint32_t Colour) {
