@@ -51,7 +51,8 @@ bool IsRunning(pid_t Process) {
 TFileDescriptor CreateTemporaryFile(const std::string& Path, mode_t Mode, std::string& Name) {
   static unsigned Counter = 0;
   for (int Attempt = 0; Attempt < MaxTemporaryNames; ++Attempt) {
-    Name = Path + "." + std::to_string(getpid()) + "-" + std::to_string(Counter++) + ".tmp";
+    Name = Path + "." + std::to_string(getpid()) + "-" + std::to_string(Counter++) +
+           std::string(Extension);
     TFileDescriptor File(open(Name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, Mode));
     if (File.Valid() || errno != EEXIST) return File;
   }
