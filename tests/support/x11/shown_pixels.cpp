@@ -1,11 +1,11 @@
 #include "tests/support/x11/shown_pixels.h"
 
-#include <SDL/SDL.h>
-#include <SDL/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
 #include <bit>
+
+#include "platform/sdl_x11_window.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ uint32_t Channel(unsigned long Pixel, unsigned long Mask) {
 
 std::vector<uint32_t> ShownPixels() {
   SDL_SysWMinfo Info;
-  SDL_VERSION(&Info.version);
-  if (SDL_GetWMInfo(&Info) != 1) return {};
+  if (!GetSdlX11Window(Info)) return {};
   Display* Server = Info.info.x11.display;
   const Window Drawn = Info.info.x11.window;
   XWindowAttributes Attributes;
