@@ -45,11 +45,11 @@ TEST_P(MusicTest, PlaysTheTuneOnlyWithMusicOnAndLoopsItWhenAsked) {
     // The tune lasts a second: one that repeated would have begun twice more by
     // then. Its start waits for the soundfont, which a loaded machine may take
     // seconds to read; silence is heard out for as long.
-    ASSERT_TRUE(WaitForMixer(
-        [&] {
-          return Case.Plays ? Probe.SecondsSinceSound() >= 2.5 : Probe.Frames() >= 3 * OutputRate;
-        },
-        20));
+    if (Case.Plays) {
+      ASSERT_TRUE(WaitToHearFramesAfterTheFirstSound(Probe, OutputRate * 5 / 2, 20));
+    } else {
+      ASSERT_TRUE(WaitForMixer([&] { return Probe.Frames() >= 3 * OutputRate; }, 20));
+    }
     EXPECT_EQ(Probe.Bursts(), Case.Passes);
   }
 }

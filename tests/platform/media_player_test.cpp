@@ -74,7 +74,7 @@ TEST_P(MediaPlayerRepeatTest, PlaysInTheBackgroundAndRepeatsOnlyWhenAsked) {
         << "the tune never began again";
   } else {
     // A tune that repeated would have begun twice more by then.
-    ASSERT_TRUE(WaitForMixer([&] { return Probe.SecondsSinceSound() >= 2.5; }, 20))
+    ASSERT_TRUE(WaitToHearFramesAfterTheFirstSound(Probe, OutputRate * 5 / 2, 20))
         << "the tune was never heard";
     EXPECT_EQ(Probe.Bursts(), 1);
   }

@@ -20,11 +20,6 @@ MixerOutputProbe::MixerOutputProbe() : QuietBlocks(SilenceBetweenBursts) {
 
 MixerOutputProbe::~MixerOutputProbe() { Mix_SetPostMix(nullptr, nullptr); }
 
-double MixerOutputProbe::SecondsSinceSound() const {
-  const int64_t First = FirstSoundFrame();
-  return First < 0 ? 0 : static_cast<double>(Frames() - First) / OutputRate;
-}
-
 int64_t MixerOutputProbe::LongestSilence(int64_t From, int64_t To) const {
   SDL_LockAudio();
   int64_t Longest = 0;

@@ -27,8 +27,6 @@ class MixerOutputProbe {
   int BlockFrames() const { return LastBlockFrames.load(); }
   // The first frame with sound in it, or -1 while all has been quiet.
   int64_t FirstSoundFrame() const { return FirstSound.load(); }
-  // Seconds heard since the first sound; 0 before it.
-  double SecondsSinceSound() const;
   // The longest run of quiet frames among the frames From to To (excluded),
   // which must have been heard.
   int64_t LongestSilence(int64_t From, int64_t To) const;
